@@ -1,0 +1,52 @@
+#include "engine/core/trace.h"
+
+#include "engine/core/time.h"
+
+namespace engine {
+
+Trace& Trace::instance() {
+    static Trace trace;
+    return trace;
+}
+
+bool Trace::openFile(const std::string& path) {
+    Trace& t = instance();
+    t.file_.close();
+    t.file_.open(path, std::ios::out | std::ios::trunc);
+    t.refresh();
+    return t.file_.is_open();
+}
+
+void Trace::collect(bool on) {
+    Trace& t = instance();
+    t.collecting_ = on;
+    if (!on) t.events_.clear();
+    t.refresh();
+}
+
+void Trace::close() {
+    Trace& t = instance();
+    if (t.file_.is_open()) t.file_.close();
+    t.collecting_ = false;
+    t.events_.clear();
+    t.refresh();
+}
+
+void Trace::write(nlohmann::json event) {
+    Trace& t = instance();
+    if (!t.on_) return;
+    event["f"] = Time::frameCount();
+    event["t"] = std::round(Time::time() * 10000.0) / 10000.0;
+    if (t.file_.is_open()) {
+        t.file_ << event.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+    }
+    if (t.collecting_) t.events_.push_back(std::move(event));
+}
+
+void Trace::event(const char* name, nlohmann::json fields) {
+    if (!enabled()) return;
+    fields["ev"] = name;
+    write(std::move(fields));
+}
+
+}  // namespace engine
