@@ -1,0 +1,68 @@
+#include "engine/input/input.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+struct InputState {
+    std::set<std::string> held;
+    std::set<std::string> down;
+    std::set<std::string> up;
+    std::set<std::string> tapped;  // to release at the next frame
+    std::map<std::string, std::map<std::string, float>> axes;
+};
+
+InputState& state() {
+    static InputState s;
+    return s;
+}
+
+}  // namespace
+
+bool Input::keyDown(const std::string& key) { return state().down.count(key) > 0; }
+bool Input::key(const std::string& key) { return state().held.count(key) > 0; }
+bool Input::keyUp(const std::string& key) { return state().up.count(key) > 0; }
+
+float Input::axis(const std::string& name) {
+    auto it = state().axes.find(name);
+    if (it == state().axes.end()) return 0.0f;
+    float best = 0.0f;
+    for (auto& [source, value] : it->second)
+        if (std::fabs(value) > std::fabs(best)) best = value;
+    return std::clamp(best, -1.0f, 1.0f);
+}
+
+void Input::pressKey(const std::string& key) {
+    InputState& s = state();
+    if (s.held.insert(key).second) s.down.insert(key);
+}
+
+void Input::releaseKey(const std::string& key) {
+    InputState& s = state();
+    if (s.held.erase(key)) s.up.insert(key);
+}
+
+void Input::tapKey(const std::string& key) {
+    pressKey(key);
+    state().tapped.insert(key);
+}
+
+void Input::setAxis(const std::string& name, const std::string& source, float value) {
+    if (!std::isfinite(value)) value = 0.0f;
+    state().axes[name][source] = std::clamp(value, -1.0f, 1.0f);
+}
+
+void Input::beginFrame() {
+    InputState& s = state();
+    s.down.clear();
+    s.up.clear();
+    auto tapped = std::move(s.tapped);
+    s.tapped.clear();
+    for (auto& key : tapped) releaseKey(key);
+}
+
+void Input::reset() { state() = InputState{}; }
+
+}  // namespace engine
