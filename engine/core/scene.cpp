@@ -68,21 +68,29 @@ void Scene::endBuild() {
 }
 
 GameObject* Scene::instantiate(std::string_view templateName, Vec3 position, std::optional<float> rotation) {
+    return makeCopy(templateName, &position, rotation);
+}
+
+GameObject* Scene::instantiate(std::string_view templateName) { return makeCopy(templateName, nullptr, std::nullopt); }
+
+GameObject* Scene::makeCopy(std::string_view templateName, const Vec3* position, std::optional<float> rotation) {
     const Templates::Builder* builder = Templates::builderOf(templateName);
     if (!builder) return nullptr;
     beginBuild();
     GameObject& root = create(std::string(templateName));
     root.setTag(*Templates::tagOf(templateName));
     (*builder)(root);
-    root.transform().setPosition(position);
+    if (position) root.transform().setPosition(*position);
     if (rotation) root.transform().setLocalRotation(*rotation);
     endBuild();
-    if (Trace::enabled())
+    if (Trace::enabled()) {
+        Vec3 p = root.transform().position();
         Trace::event("create", {{"template", std::string(templateName)},
                                 {"name", root.name()},
                                 {"tag", root.tag()},
-                                {"x", position.x},
-                                {"y", position.y}});
+                                {"x", p.x},
+                                {"y", p.y}});
+    }
     return &root;
 }
 

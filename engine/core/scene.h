@@ -48,6 +48,8 @@ public:
     // Returns nullptr for a name no template has.
     GameObject* instantiate(std::string_view templateName, Vec3 position,
                             std::optional<float> rotation = std::nullopt);
+    // A copy where its template puts it.
+    GameObject* instantiate(std::string_view templateName);
 
     // --- queries ---
     GameObject* find(std::string_view name) const;            // first active object of that name
@@ -142,6 +144,7 @@ private:
     };
 
     void awaken(GameObject& object);
+    GameObject* makeCopy(std::string_view templateName, const Vec3* position, std::optional<float> rotation);
     void startPending();
     void physicsPhase();
     void updatePhase();
