@@ -1,13 +1,14 @@
 #include "scenes/registry.h"
 
 #include "engine/core/engine.h"
+#include "scenes/gameplay/gameplay_scene.h"
+#include "scenes/prefabs/prefabs.h"
 
 namespace scenes {
 
 void registerAll() {
-    engine::SceneManager::registerScene("GamePlay", [](engine::Scene& scene) {
-        scene.create("Ground");
-    });
+    prefabs::registerAll();
+    engine::SceneManager::registerScene("GamePlay", gameplay::build);
     engine::SceneManager::setFirstScene("GamePlay");
 }
 

@@ -1,0 +1,14 @@
+#include "scenes/gameplay/gameplay_scene.h"
+
+namespace scenes::gameplay {
+
+void build(engine::Scene& scene) {
+    GamePlayParts parts;
+    buildLevel(scene, parts);
+    buildHeroes(scene, parts);
+    buildPoolAndScore(scene, parts);
+    buildLevelControl(scene, parts);
+    buildDirectors(scene, parts);
+}
+
+}  // namespace scenes::gameplay
