@@ -1,11 +1,12 @@
 #include "app/game_setup.h"
 
-#include "engine/core/engine.h"
+#include "engine/runner/extensions.h"
+#include "engine/runner/program.h"
 
-int main() {
-    app::registerGame();
-    engine::SceneManager::load(engine::SceneManager::firstScene());
-    for (int i = 0; i < 10; ++i) engine::SceneManager::runFrame(1.0f / 60.0f);
-    engine::SceneManager::shutdown();
-    return 0;
+#include <iostream>
+
+int main(int argc, char** argv) {
+    engine::installModules();
+    app::registerGame();  // before the options: --scene names are checked against the game's scenes
+    return engine::runProgram(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
 }

@@ -1,0 +1,38 @@
+#include "tests/support/headless.h"
+
+#include "app/game_setup.h"
+#include "engine/core/engine.h"
+#include "engine/input/input.h"
+
+#include <gtest/gtest.h>
+
+namespace support {
+
+void resetEngine() {
+    engine::SceneManager::resetAll();
+    engine::Templates::clear();
+    engine::Trace::close();
+    engine::Input::reset();
+    engine::Time::reset();
+}
+
+std::unique_ptr<engine::HeadlessRun> startHeadless(const std::string& scene, std::string_view script,
+                                                   engine::RunConfig config) {
+    if (!engine::SceneManager::has(scene)) app::registerGame();
+    config.headless = true;
+    config.scene = scene;
+    auto run = std::make_unique<engine::HeadlessRun>(std::move(config));
+    engine::Trace::collect(true);
+    if (!script.empty()) run->queueScript(script, "test-script");
+    if (!run->start()) ADD_FAILURE() << "the headless run of " << scene << " did not start: " << run->error();
+    return run;
+}
+
+std::vector<nlohmann::json> tracedEvents(const std::string& ev) {
+    std::vector<nlohmann::json> found;
+    for (const auto& event : engine::Trace::collected())
+        if (event.value("ev", "") == ev) found.push_back(event);
+    return found;
+}
+
+}  // namespace support

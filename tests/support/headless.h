@@ -1,0 +1,28 @@
+#pragma once
+// Headless runs in tests: a clean engine between tests, and a started run of a scene with the
+// trace collected in memory.
+
+#include "engine/runner/runner.h"
+
+#include <nlohmann/json.hpp>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace support {
+
+// Forgets scenes, templates, input, time and the trace, so one test cannot leak into the next.
+void resetEngine();
+
+// A started headless run of `scene` with `script` queued; the game's own scenes are registered
+// when `scene` is not already known. The trace is collected in memory: read it before finish().
+// A run that cannot start fails the test (the returned run reports why).
+std::unique_ptr<engine::HeadlessRun> startHeadless(const std::string& scene, std::string_view script = {},
+                                                   engine::RunConfig config = {});
+
+// The collected trace events named `ev`, in order.
+std::vector<nlohmann::json> tracedEvents(const std::string& ev);
+
+}  // namespace support
