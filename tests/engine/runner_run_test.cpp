@@ -233,7 +233,9 @@ TEST_F(RunnerRun, TheProgramReportsProblemsWithExitCodeTwo) {
         {{"--headless", "--scene", "Nowhere"}, 2, "Nowhere"},
         {{"--headless", "--script", badScript.string(), "--trace", trace.string()}, 2, "bad.txt:2: unknown command"},
         {{"--headless", "--trace", (trace.parent_path() / "no" / "such.jsonl").string()}, 2, "cannot write the trace"},
-        {{"--headless", "--scene", "Arena", "--frames", "3", "--trace", trace.string()}, 0, ""},
+        {{"--headless", "--scene", "Arena", "--frames", "3", "--trace", trace.string(), "--userdir",
+          trace.parent_path().string()},
+         0, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.args));
