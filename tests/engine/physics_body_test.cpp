@@ -5,6 +5,9 @@
 #include <box2d/box2d.h>
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+#include <optional>
+
 namespace engine::testing {
 namespace {
 
@@ -73,6 +76,44 @@ INSTANTIATE_TEST_SUITE_P(Ways, BodyRest, ::testing::Values(std::nullopt, 0.0f, 3
                              return !info.param ? std::string("LeftAlone")
                                                 : *info.param == 0 ? std::string("HeldStill") : std::string("Sliding");
                          });
+
+TEST_F(BodyTest, SolidsCollideUnlessTheirLayersAreSwitchedOff) {
+    struct Case {
+        const char* name;
+        bool groundIsTrigger;
+        bool ignoreAtStart;
+        bool rests;
+    };
+    const Case cases[] = {
+        {"Solid", false, false, true},
+        {"TriggerGround", true, false, false},
+        {"IgnoredLayers", false, true, false},
+    };
+    for (const Case& c : cases) {
+        Physics::resetSettings();
+        float x = 10.0f * static_cast<float>(&c - cases);
+        GameObject& ground = object(std::string(c.name) + "Ground", {x, 0});
+        ground.setLayer(Layers::named("Ground"));
+        box(ground, {2, 1}, c.groundIsTrigger);
+        GameObject& crate = object(std::string(c.name) + "Crate", {x, 2});
+        crate.setLayer(3);
+        Rigidbody& rb = body(crate, BodyType::Dynamic);
+        box(crate, {1, 1});
+        if (c.ignoreAtStart) Physics::ignoreLayerCollision(3, Layers::named("Ground"));
+        runSteps(50);
+        EXPECT_EQ(crate.transform().position().y > 0.9f, c.rests) << c.name;
+        if (c.rests) {
+            for (int i = 0; i < 200 && rb.box2dBody()->IsAwake(); ++i) runSteps(1);
+            ASSERT_FALSE(rb.box2dBody()->IsAwake());
+            // Switching the pair off while it sleeps on the ground lets it fall through.
+            Physics::ignoreLayerCollision(3, Layers::named("Ground"));
+            runSteps(25);
+            EXPECT_LT(crate.transform().position().y, 0.5f) << c.name;
+        }
+        ground.destroy();
+        crate.destroy();
+    }
+}
 
 TEST_F(BodyTest, AForceActsForExactlyOneStep) {
     GameObject& hero = object("Hero", {0, 5});
@@ -164,6 +205,28 @@ TEST_F(BodyTest, CodeMovesTheBodyAndTheObjectFollowsItsBody) {
     EXPECT_NEAR(crate.transform().position().y, 20.0f + (speed - 9.81f * 0.02f) * 0.02f, 1e-4f);
     EXPECT_NE(Physics::overlapCircle(scene(), {5, 21}, 0.05f, ~0u), nullptr);
     EXPECT_EQ(Physics::overlapCircle(scene(), {0, fallen + 1.0f}, 0.05f, ~0u), nullptr);
+}
+
+TEST_F(BodyTest, ReparentingMovesBodiesAndShapesWithTheNewParent) {
+    GameObject& hand = object("Hand", {5, 5});
+    GameObject& post = object("Post", {0, 0});  // a static shape
+    box(post, {0.2f, 0.2f});
+    GameObject& crate = object("Crate", {1, 0});
+    body(crate, BodyType::Kinematic);
+    box(crate, {0.2f, 0.2f});
+    runSteps(1);
+    post.setParent(&hand);   // local (0, 0) under the hand: now at (5, 5)
+    crate.setParent(&hand);  // now at (6, 5)
+    auto at = [&](float x, float y) {
+        Collider* c = Physics::overlapCircle(scene(), {x, y}, 0.05f, ~0u);
+        return c ? c->gameObject().name() : std::string("nothing");
+    };
+    EXPECT_EQ(at(5, 5), "Post");
+    EXPECT_EQ(at(6, 5), "Crate");
+    EXPECT_EQ(at(0, 0), "nothing");
+    EXPECT_EQ(at(1, 0), "nothing");
+    runSteps(1);
+    EXPECT_EQ(crate.transform().position(), (Vec3{6, 5, 0}));
 }
 
 TEST_F(BodyTest, MovingTheGroundAwayWakesWhatRestsOnIt) {
