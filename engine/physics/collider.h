@@ -1,8 +1,14 @@
 #pragma once
-// A collision shape on an object. It belongs to the nearest Rigidbody on its object or above;
-// with none, it is static. A trigger reports contacts (onTriggerBegin/Stay/End to every active,
-// enabled component of its object, and of the other side's object) and pushes nothing; a solid
-// collider collides. The component's enabled flag switches the shape in and out of the world.
+// A collision shape on an object. It belongs to the nearest Rigidbody on its object or above
+// (placed relative to that body, with the mirror and scale of the objects between); with none
+// it is static. The component's enabled flag puts the shape in and out of the world.
+//
+// A solid collider collides. A trigger pushes nothing and makes contacts with any shape of
+// another body on a layer that touches its own: every active, enabled component of both
+// objects hears onTriggerBegin at the first physics step of an overlap, onTriggerStay at each
+// later one, and onTriggerEnd at the first step without it. Disabling or deactivating a side
+// ends its contacts at the next step (the switched-off side hears nothing more); destroying a
+// side ends them at once, during the destroy.
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"

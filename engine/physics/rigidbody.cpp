@@ -211,18 +211,17 @@ void Rigidbody::syncPose() {
     lastAngle_ = pose.angle;
 }
 
-bool Rigidbody::writeBack() {
-    if (!body_ || body_->GetType() == b2_staticBody) return false;
+void Rigidbody::writeBack() {
+    if (!body_ || body_->GetType() == b2_staticBody) return;
     b2Vec2 p = body_->GetPosition();
     float angle = body_->GetAngle();
     Vec2 position{p.x, p.y};
-    if (position == lastPosition_ && angle == lastAngle_) return false;
+    if (position == lastPosition_ && angle == lastAngle_) return;
     Transform& t = transform();
     t.setPosition({position.x, position.y, t.position().z});
     if (angle != lastAngle_) setWorldRotation(t, toDegrees(angle));
     lastPosition_ = position;
     lastAngle_ = angle;
-    return true;
 }
 
 void Rigidbody::markSynced() { syncedStamp_ = transform().changeStamp(); }

@@ -1,7 +1,8 @@
 #pragma once
 // A physics body for its object and the colliders below it (down to the next body).
 // The body follows the object when code moves the object, and the object follows the body
-// after every physics step.
+// after every physics step. Switched off (or its object deactivated), the body and its
+// colliders leave the world; its settings and velocity are kept for its return.
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
@@ -56,7 +57,7 @@ public:
     void detachCollider(Collider& collider);
     void applyMass();
     void syncPose();                // takes a move made by code over to the body
-    bool writeBack();               // moves the object to where the step left the body
+    void writeBack();               // moves the object to where the step left the body
     void markSynced();              // the object's current place is the body's (no user move)
     void worldGone();               // the world was torn down with the body in it
     bool wantsBody() const { return wantsBody_; }

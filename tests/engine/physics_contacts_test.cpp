@@ -3,6 +3,9 @@
 #include "engine/physics/layers.h"
 #include "engine/physics/physics_world.h"
 
+#include <algorithm>
+#include <optional>
+
 namespace engine::testing {
 namespace {
 
@@ -49,6 +52,7 @@ struct PairCase {
     std::optional<BodyType> bodyA, bodyB;  // none: a static collider without a body
     bool triggerA, triggerB;
     bool expectContact;
+    friend void PrintTo(const PairCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ContactPairTest : public PhysicsTest, public ::testing::WithParamInterface<PairCase> {};
@@ -171,6 +175,7 @@ struct LeaveCase {
     std::function<void(GameObject& player, BoxCollider& shape)> leave;
     std::function<void(GameObject& player, BoxCollider& shape)> comeBack;
     Lines heard;  // at the step after leaving
+    friend void PrintTo(const LeaveCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class LeaveTest : public PhysicsTest, public ::testing::WithParamInterface<LeaveCase> {};
@@ -248,6 +253,7 @@ struct HandlerCase {
     std::function<void(GameObject& self, GameObject& other)> act;
     long enemyBegins;  // how many bullets the enemy hears begin
     long ends;         // end lines heard by anyone afterwards
+    friend void PrintTo(const HandlerCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class HandlerTest : public PhysicsTest, public ::testing::WithParamInterface<HandlerCase> {};

@@ -1,5 +1,7 @@
 #include "physics_fixture.h"
 
+#include <tuple>
+
 namespace engine::testing {
 namespace {
 
@@ -11,6 +13,7 @@ struct MirrorCase {
     std::function<void(Transform&)> apply;
     float childX;  // world x of a child placed at local (+1, 0)
     float childY;
+    friend void PrintTo(const MirrorCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class MirrorTest : public PhysicsTest, public ::testing::WithParamInterface<MirrorCase> {};
