@@ -1,4 +1,5 @@
 #include "engine/runner/extensions.h"
+#include "engine/ui/install.h"
 
 // Each engine module that takes part in a run declares its install function here.
 namespace engine {
@@ -8,6 +9,7 @@ void installModules() {
     if (installed) return;
     installed = true;
     // Modules add their install calls here.
+    installPresentation();
 }
 
 }  // namespace engine
