@@ -233,14 +233,14 @@ TEST_F(RunnerRun, TheProgramReportsProblemsWithExitCodeTwo) {
         {{"--headless", "--scene", "Nowhere"}, 2, "Nowhere"},
         {{"--headless", "--script", badScript.string(), "--trace", trace.string()}, 2, "bad.txt:2: unknown command"},
         {{"--headless", "--trace", (trace.parent_path() / "no" / "such.jsonl").string()}, 2, "cannot write the trace"},
-        {{"--headless", "--scene", "Arena", "--frames", "3", "--trace", trace.string(), "--userdir",
-          trace.parent_path().string()},
-         0, ""},
+        {{"--headless", "--scene", "Arena", "--frames", "3", "--trace", trace.string()}, 0, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.args));
         std::ostringstream out, err;
-        EXPECT_EQ(engine::runProgram(c.args, out, err), c.exitCode);
+        std::vector<std::string> args = c.args;
+        args.insert(args.end(), {"--userdir", trace.parent_path().string()});  // never the player's settings
+        EXPECT_EQ(engine::runProgram(args, out, err), c.exitCode);
         if (c.err.empty())
             EXPECT_EQ(err.str(), "");
         else
