@@ -100,8 +100,7 @@ void ScoreManager::addPoints(int points) {
 }
 
 void ScoreManager::showPoints() {
-    // TODO text element
-
+    if (Scoretxt) Scoretxt->setText(std::to_string(emtiaz));
 }
 
 void ScoreManager::UpdateTotalScore() {

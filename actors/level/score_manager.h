@@ -4,14 +4,11 @@
 // and uploads that total for a signed-in player.
 
 #include "engine/core/engine.h"
+#include "engine/ui/text.h"
 #include "frontend/services/single_upload.h"
 
 #include <string>
 #include <string_view>
-
-namespace engine {
-class Text;
-}
 
 namespace game {
 

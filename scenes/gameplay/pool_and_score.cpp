@@ -3,6 +3,8 @@
 #include "actors/level/object_pooler.h"
 #include "actors/level/save_load_game.h"
 #include "actors/level/score_manager.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
 #include "scenes/gameplay/gameplay_scene.h"
 
 namespace scenes::gameplay {
@@ -31,9 +33,27 @@ void buildPool(engine::Scene& scene, GamePlayParts& parts) {
     parts.pool = &object;
 }
 
+engine::GameObject& levelCanvas(engine::Scene& scene, GamePlayParts& parts) {
+    if (!parts.canvas) {
+        parts.canvas = &scene.create("Canvas");
+        parts.canvas->addComponent<engine::Canvas>();
+    }
+    return *parts.canvas;
+}
+
 void buildScoreKeeper(engine::Scene& scene, GamePlayParts& parts) {
+    engine::GameObject& textObject = scene.create("Scoretxt", &levelCanvas(scene, parts));
+    auto& text = textObject.addComponent<engine::Text>();
+    text.setAnchor({1.0f, 1.0f});  // top right, beside the points label
+    text.setPivot({1.0f, 1.0f});
+    text.setAnchoredPosition({-24, -16});
+    text.setSize({160, 40});
+    text.setFontSize(28);
+    text.setAlignment(engine::HAlign::Right);
+
     engine::GameObject& object = scene.create("ScoreManager");
-    object.addComponent<game::ScoreManager>();
+    auto& keeper = object.addComponent<game::ScoreManager>();
+    keeper.Scoretxt = &text;
     parts.scoreManager = &object;
 }
 

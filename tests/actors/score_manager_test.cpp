@@ -15,7 +15,15 @@ const std::string kSuccess = "successfully score updated";
 
 class ScoreManagerTest : public scoretest::UploadFixture {
 protected:
-    ScoreManager& keeper() { return make<ScoreManager>("ScoreManager"); }
+    // A keeper showing its points in a text of its own, as the level has it.
+    ScoreManager& keeper() {
+        auto& text = scene().create("Scoretxt").addComponent<engine::Text>();
+        auto& sm = scene().create("ScoreManager").addComponent<ScoreManager>();
+        sm.Scoretxt = &text;
+        runner.frames(1);
+        return sm;
+    }
+    static std::string shown(const ScoreManager& sm) { return sm.Scoretxt->text(); }
 
     void signIn() {
         Settings::setString("email", "player@example.com");
@@ -26,14 +34,19 @@ protected:
 TEST_F(ScoreManagerTest, PointsStartFromTheStoredTotalAndEachHitAddsItsReward) {
     ScoreManager& fresh = keeper();
     EXPECT_EQ(fresh.emtiaz, 0);  // nothing stored
+    EXPECT_EQ(shown(fresh), "0");
 
     Settings::setInt("emtz", 1200);
-    ScoreManager& sm = make<ScoreManager>("ScoreManager2");
+    ScoreManager& sm = keeper();
     EXPECT_EQ(sm.emtiaz, 1200);
+    EXPECT_EQ(shown(sm), "1200");
     sm.emtiazplayerhits();
+    EXPECT_EQ(shown(sm), "1201");
     sm.emtiazPalakhmoon();
+    EXPECT_EQ(shown(sm), "1203");
     sm.emtiazplayerhitsPro();
     EXPECT_EQ(sm.emtiaz, 1206);
+    EXPECT_EQ(shown(sm), "1206");  // plain decimal, no sign or separators
     EXPECT_EQ(Settings::getInt("emtz"), 1200);  // the total changes only at a level end
 }
 
@@ -47,6 +60,11 @@ TEST_F(ScoreManagerTest, PointsWrittenFromOutsideAreUndone) {
     sm.emtiaz = 999999;
     runner.frames(1);
     EXPECT_EQ(sm.emtiaz, 54);
+    EXPECT_EQ(shown(sm), "54");
+
+    // A negative stored total is shown with its sign.
+    Settings::setInt("emtz", -20);
+    EXPECT_EQ(shown(keeper()), "-20");
 }
 
 TEST_F(ScoreManagerTest, HugeStoredTotalsSaturateInsteadOfOverflowing) {
