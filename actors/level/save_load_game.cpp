@@ -37,7 +37,8 @@ SaveLoadgame::SaveLoadgame() : uploadPath(progressRequest().path) {
 }
 
 void SaveLoadgame::sendSaveGame() {
-    if (upload_.begin()) startRoutine(ProgressUpload());
+    // An inactive uploader runs no routine: nothing goes out, and nothing is left in flight.
+    if (upload_.begin() && !startRoutine(ProgressUpload())) upload_.end();
 }
 
 void SaveLoadgame::onDisable() { upload_.end(); }

@@ -117,7 +117,8 @@ void ScoreManager::scoretest() {
 }
 
 void ScoreManager::startPointsUpload() {
-    if (upload_.begin()) startRoutine(PointsUpload());
+    // An inactive keeper runs no routine: nothing goes out, and nothing is left in flight.
+    if (upload_.begin() && !startRoutine(PointsUpload())) upload_.end();
 }
 
 engine::Routine ScoreManager::PointsUpload() {

@@ -275,6 +275,24 @@ TEST_F(ScoreManagerTest, AnUploadCutOffByASceneChangeStaysPending) {
     EXPECT_EQ(Settings::getString("emtiazInfo"), "error");
 }
 
+TEST_F(ScoreManagerTest, AKeeperSwitchedOffMidUploadOrWhileOffLeavesNothingInFlight) {
+    signIn();
+    service.answer(kUpscre, ScriptedAnswer::delayed(0.2, 200, kSuccess));
+    ScoreManager& sm = keeper();
+    sm.scoretest();
+    sm.gameObject().setActive(false);  // its routine ends; the answer is never handled
+    EXPECT_FALSE(sm.isendingscore);
+    sm.scoretest();  // while off: nothing can go out
+    settle();
+    EXPECT_EQ(Settings::getString("emtiazInfo"), "error");
+    sm.gameObject().setActive(true);
+    service.answer(kUpscre, 200, kSuccess);
+    sm.scoretest();
+    settle();
+    EXPECT_EQ(service.requestsTo(kUpscre).size(), 2u);
+    EXPECT_EQ(Settings::getString("emtiazInfo", "absent"), "");
+}
+
 TEST_F(ScoreManagerTest, InstanceFindsTheKeeperOfTheCurrentSceneAgainAfterALoad) {
     engine::SceneManager::registerScene("LevelB", [](engine::Scene& s) { s.create("B").addComponent<ScoreManager>(); });
     engine::SceneManager::registerScene("Menu", [](engine::Scene&) {});
