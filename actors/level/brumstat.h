@@ -24,9 +24,11 @@ public:
     void onStart() override { fillSpeed = 2.0f; }
     void onUpdate() override;  // eases the image's fill toward fillTarget
 
-protected:
     // The share of the maximum; a bar without a positive maximum shows empty.
     void showValue(float value);
+    void setMaximum(float value) { maxValue_ = value; }
+
+protected:
     float maxValue_ = 0.0f;
 
 private:
@@ -39,7 +41,7 @@ public:
 
     void setValue(float value) { showValue(value); }
     float MaxValue() const { return maxValue_; }
-    void setMaxValue(float value) { maxValue_ = value; }
+    void setMaxValue(float value) { setMaximum(value); }
 
 private:
     engine::Image* fillImage() const override { return content.get(); }
@@ -51,7 +53,7 @@ public:
 
     void setBoxValue(float value) { showValue(value); }
     float BoxMaxValue() const { return maxValue_; }
-    void setBoxMaxValue(float value) { maxValue_ = value; }
+    void setBoxMaxValue(float value) { setMaximum(value); }
 
 private:
     engine::Image* fillImage() const override { return Boxcontent.get(); }
@@ -63,14 +65,23 @@ public:
 
     void setBoValue(float value) { showValue(value); }
     float BoMaxValue() const { return maxValue_; }
-    void setBoMaxValue(float value) { maxValue_ = value; }
+    void setBoMaxValue(float value) { setMaximum(value); }
 
 private:
     engine::Image* fillImage() const override { return Bocontent.get(); }
 };
 
-// A write of the current health: clamped into 0..max.
+// The writes the three records share: the current health clamped into 0..max and shown on
+// the bar, and the maximum passed to the bar.
 float clampHealth(float value, float max);
+inline void writeHealth(float& current, float max, HealthBarModel* bar, float value) {
+    current = clampHealth(value, max);
+    if (bar) bar->showValue(current);
+}
+inline void writeMaximum(float& max, HealthBarModel* bar, float value) {
+    max = value;
+    if (bar) bar->setMaximum(value);
+}
 
 // The hero's health record, held inside SinglePlayer.
 struct brumstat {
@@ -79,20 +90,11 @@ struct brumstat {
     float maxVal = 0.0f;
 
     float CurrentVal() const { return currentVal; }
-    void setCurrentVal(float value) {
-        currentVal = clampHealth(value, maxVal);
-        if (bar) bar->setValue(currentVal);
-    }
+    void setCurrentVal(float value) { writeHealth(currentVal, maxVal, bar.get(), value); }
     float MaxVal() const { return maxVal; }
-    void setMaxVal(float value) {
-        maxVal = value;
-        if (bar) bar->setMaxValue(value);
-    }
+    void setMaxVal(float value) { writeMaximum(maxVal, bar.get(), value); }
     // Pushes the scene's maximum and current health to the bar.
-    void Initialize() {
-        setMaxVal(maxVal);
-        setCurrentVal(currentVal);
-    }
+    void Initialize() { setMaxVal(maxVal), setCurrentVal(currentVal); }
 };
 
 // The treasure box's health record, held inside box.
@@ -102,19 +104,10 @@ struct Boxstat {
     float BoxmaxVal = 0.0f;
 
     float BoxCurrentVal() const { return BoxcurrentVal; }
-    void setBoxCurrentVal(float value) {
-        BoxcurrentVal = clampHealth(value, BoxmaxVal);
-        if (Boxbar) Boxbar->setBoxValue(BoxcurrentVal);
-    }
+    void setBoxCurrentVal(float value) { writeHealth(BoxcurrentVal, BoxmaxVal, Boxbar.get(), value); }
     float BoxMaxVal() const { return BoxmaxVal; }
-    void setBoxMaxVal(float value) {
-        BoxmaxVal = value;
-        if (Boxbar) Boxbar->setBoxMaxValue(value);
-    }
-    void Initialize() {
-        setBoxMaxVal(BoxmaxVal);
-        setBoxCurrentVal(BoxcurrentVal);
-    }
+    void setBoxMaxVal(float value) { writeMaximum(BoxmaxVal, Boxbar.get(), value); }
+    void Initialize() { setBoxMaxVal(BoxmaxVal), setBoxCurrentVal(BoxcurrentVal); }
 };
 
 // A boss's health record, held inside the boss's component.
@@ -124,19 +117,10 @@ struct BossStat {
     float BomaxVal = 0.0f;
 
     float BoCurrentVal() const { return BocurrentVal; }
-    void setBoCurrentVal(float value) {
-        BocurrentVal = clampHealth(value, BomaxVal);
-        if (Bobar) Bobar->setBoValue(BocurrentVal);
-    }
+    void setBoCurrentVal(float value) { writeHealth(BocurrentVal, BomaxVal, Bobar.get(), value); }
     float BoMaxVal() const { return BomaxVal; }
-    void setBoMaxVal(float value) {
-        BomaxVal = value;
-        if (Bobar) Bobar->setBoMaxValue(value);
-    }
-    void Initialize() {
-        setBoMaxVal(BomaxVal);
-        setBoCurrentVal(BocurrentVal);
-    }
+    void setBoMaxVal(float value) { writeMaximum(BomaxVal, Bobar.get(), value); }
+    void Initialize() { setBoMaxVal(BomaxVal), setBoCurrentVal(BocurrentVal); }
 };
 
 }  // namespace game
