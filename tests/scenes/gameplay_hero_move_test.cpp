@@ -106,6 +106,15 @@ TEST_F(HeroMoves, APressWhileFallingIsLost) {
     EXPECT_EQ(vy(), 0.0f);
 }
 
+TEST_F(HeroMoves, AJumpIsAllowedInTheAirWheneverTheBodyIsStillVertically) {
+    hero->transform().setPosition({x(), 1.0f, 0});  // well above the ground
+    body->setVelocity({0, 0});
+    hero->jumpRequested = true;
+    frames(2);
+    EXPECT_FALSE(hero->isGrounded);
+    EXPECT_GT(vy(), 5.0f);
+}
+
 TEST_F(HeroMoves, RunsAtOneSpeedWhateverTheAxisSaysAndSetsTheRunParameter) {
     for (float h : {1.0f, 0.3f, -0.3f, -1.0f}) {
         SCOPED_TRACE(h);
