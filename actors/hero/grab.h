@@ -30,6 +30,8 @@ public:
     void onTriggerBegin(engine::Collider& other) override { holdIfGrabbable(other); }
     void onTriggerStay(engine::Collider& other) override { holdIfGrabbable(other); }
     void onTriggerEnd(engine::Collider& other) override;
+    // Before the hero and the enemies, so whoever reads boxdisabled in a frame sees that frame's.
+    int defaultUpdateOrder() const override { return -1; }
 
 private:
     void holdIfGrabbable(engine::Collider& other);

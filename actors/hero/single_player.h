@@ -66,6 +66,28 @@ public:
     bool drinkbool = false;     // a life bottle is at hand
     bool drank = false;         // a drink ended; the bottle hides itself and clears it
 
+    // --- fight values ---
+    static constexpr float kHeal = 25.0f;             // one drink
+    static constexpr float kLowHealth = 10.0f;        // at or below: low health
+    static constexpr float kBlinkStep = 0.4f;         // seconds per colour of the low-health blink
+    static constexpr float kGameOverDelay = 2.0f;     // dead this long: the game-over panel
+    static constexpr float kGrabHold = 1.5f;          // held this long: the automatic kick
+    static constexpr float kGrabCooldown = 5.0f;
+    static constexpr float kMoveCooldown = 8.0f;      // dive and spin
+    static constexpr float kLunge = 4.0f;             // horizontal speeds
+    static constexpr float kDiveDash = 30.0f;
+    static constexpr float kHurtPush = 4.0f;
+    static constexpr float kBossKickForce = 400.0f;
+    static constexpr float kShotTimeScale = 0.5f;
+    static constexpr float kBurstGap = 0.1f;          // between the second hero's stones
+    static constexpr int kBurstStones = 3;
+    static constexpr int kSlapThreshold = 4;          // combo points
+    static constexpr float kSlapDelay = 0.3f;
+    static constexpr float kSlapReset = 3.0f;
+    static constexpr engine::Color kTintNormal{1, 1, 1, 1};
+    static constexpr engine::Color kTintHurt{1, 0.5f, 0.5f, 1};
+    static constexpr engine::Color kTintDark{0.1f, 0.1f, 0.1f, 1};
+
     // The hero in play: the first active one, cached until it is destroyed.
     static SinglePlayer* Instance();
     // Touched by a Yellow Muzzi's spin; cleared when a hero sets up.
@@ -115,8 +137,25 @@ public:
     void grabStep();
     void lowHealthRule();
 
+    engine::Routine ShootRoutine();
+    engine::Routine SlapRoutine();
+    engine::Routine LowHealthBlink();
+
 private:
     void fire(const char* trigger);
+    void drink();
+    // Ends a hold with a combo move: the hold is over and the grab cools down.
+    void comboMove(const char* trigger, int points);
+    // Sets the body's horizontal velocity; the vertical one is kept.
+    void setVelocityX(float vx);
+    void play(const std::string& clip, float volume) const;
+    void tint(engine::Color color);
+    void showButtons(bool shoot, bool jump, bool grab);
+    // A stone from the pool at the stone point, flying along `direction`; none when the pool
+    // has no free stone.
+    void fireStone(engine::Vec2 direction);
+    // Runs one cooldown ring: true once its timer is past `seconds` (the ring is then reset).
+    static bool coolRing(float& timer, engine::Image* ring, float seconds);
     static inline engine::Handle<SinglePlayer> instance_;
 };
 

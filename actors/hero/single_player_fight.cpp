@@ -1,33 +1,60 @@
-// The hero's moves, hurt and death. The handlers are bound by name from the buttons and the
-// clips already; the fight gives them their bodies.
+// The hero's touch buttons: each picks the move's trigger and updates a few flags; the move
+// itself is the clip. While an enemy is held, sword, dive and spin become combo moves.
 #include "actors/hero/single_player.h"
+
+#include "engine/platform/device.h"
+#include "engine/platform/settings.h"
 
 namespace game {
 
-void SinglePlayer::btnsword() {}
-void SinglePlayer::btnshoot() {}
-void SinglePlayer::btnuse() {}
-void SinglePlayer::btndive() {}
-void SinglePlayer::btnspin() {}
+void SinglePlayer::comboMove(const char* trigger, int points) {
+    fire(trigger);
+    comboCount += points;
+    grabbedsbCol = false;
+    grabReady = false;  // the cooldown starts in this frame's grab step
+}
 
-void SinglePlayer::grabAnim(int) {}
-void SinglePlayer::diveAnim(int) {}
-void SinglePlayer::SpinAnim(int) {}
-void SinglePlayer::ShootingEvent(int) {}
-void SinglePlayer::brumdrinkAnim(int) {}
-void SinglePlayer::brumSwordsF() {}
-void SinglePlayer::brumkicksF() {}
-void SinglePlayer::brumspinSF() {}
-void SinglePlayer::brumjumpsF() {}
-void SinglePlayer::brumWahhhSF() {}
-void SinglePlayer::brumYellSF() {}
-void SinglePlayer::brumeldeathSf() {}
-void SinglePlayer::brumhurtEvent() {}
-void SinglePlayer::vibrate() {}
+void SinglePlayer::btnsword() {
+    if (!grabbedsbCol) return fire("PlayerSimpleAttack");
+    comboMove("PlayerkickOrhead", 1);  // kick or head-butt
+}
 
-void SinglePlayer::deathStep() {}
-void SinglePlayer::coolDowns() {}
-void SinglePlayer::grabStep() {}
-void SinglePlayer::lowHealthRule() {}
+void SinglePlayer::btndive() {
+    if (!grabbedsbCol) return fire("PlayerDive");
+    comboMove("PlayerDoubleAttack", 2);
+    startRoutine(SlapRoutine());
+    vibrate();
+}
+
+void SinglePlayer::btnspin() {
+    if (!grabbedsbCol) return fire("PlayerSpin");
+    comboMove("SomersaultScissor", 0);
+}
+
+void SinglePlayer::btnshoot() {
+    if (grabbedsbCol) return;
+    if (BulletPref && BulletPref->activeInHierarchy()) return;  // a stone is still on its way
+    fire("PlayerShoots");
+}
+
+void SinglePlayer::btnuse() {
+    // A dead hero drinks nothing: back above 0 health it would never reach the game-over panel
+    // while every other input is dead.
+    if (brumkelisdead) return;
+    if (drinkbool) return drink();
+    if (!grabbedsbCol && grabReady) fire("Playergrabs");
+}
+
+// The heal comes with the press, not with the clip: every press while the bottle is at hand
+// heals again.
+void SinglePlayer::drink() {
+    if (brumhand) brumhand->setActive(false);
+    fire("drinkinglife");
+    healthstat.setCurrentVal(healthstat.CurrentVal() + kHeal);
+}
+
+void SinglePlayer::vibrate() {
+    if (engine::Settings::getString("sound", "").empty()) engine::Device::vibrate();
+}
 
 }  // namespace game

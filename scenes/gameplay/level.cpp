@@ -1,4 +1,5 @@
-// The level's ground, end walls, trampoline, ceiling and graveyard scenery, and its canvas.
+// The level's ground, end walls, trampoline, ceiling, graveyard scenery and zones (the crypt
+// roof where the hero is out of the enemies' reach, the mausoleum's darkness), and its canvas.
 // The camera keeps x in -14..5.3 and y in 0..0.8 and shows 8.9 units to each side, so the
 // walls stand at the edges of what it can ever show.
 #include "scenes/gameplay/gameplay_scene.h"
@@ -6,6 +7,7 @@
 #include "actors/hero/ceilling_controller.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/layers.h"
+#include "engine/physics/physics.h"
 #include "engine/render/looks.h"
 #include "engine/ui/canvas.h"
 #include "scenes/prefabs/hero.h"
@@ -28,6 +30,11 @@ constexpr float kLeftWall = -22.6f;   // inner faces
 constexpr float kRightWall = 13.9f;
 constexpr float kGroundLeft = -25.0f, kGroundRight = 16.5f;
 constexpr float kCeilingBottom = 4.6f;
+// The crypt against the left wall: a jump high, solid for the heroes only.
+constexpr float kCryptLeft = kLeftWall, kCryptWidth = 3.0f, kCryptHeight = 1.1f;
+// The mausoleum whose darkness tints whoever stands in it.
+constexpr float kMausoleumX = 7.5f;
+constexpr Vec2 kMausoleumSize{3.4f, 3.6f};
 
 void defineLooks() {
     using engine::Looks;
@@ -58,6 +65,18 @@ void defineLooks() {
                             Shape::rect({0, 0.55f}, {0.22f, 0.06f}, {0.3f, 0.3f, 0.34f, 1})});
     Looks::define("cross", {Shape::rect({0, 0.5f}, {0.12f, 1.0f}, {0.4f, 0.3f, 0.22f, 1}),
                             Shape::rect({0, 0.72f}, {0.5f, 0.1f}, {0.4f, 0.3f, 0.22f, 1})});
+    Looks::define("crypt", {Shape::rect({0, 0}, {kCryptWidth, kCryptHeight}, {0.4f, 0.4f, 0.45f, 1}),
+                            Shape::rect({0, kCryptHeight / 2 - 0.06f}, {kCryptWidth + 0.2f, 0.14f}, {0.5f, 0.5f, 0.55f, 1}),
+                            Shape::rect({0.4f, -0.15f}, {0.5f, 0.7f}, {0.12f, 0.1f, 0.12f, 1}),
+                            Shape::line({-1.1f, 0.1f}, {-0.5f, -0.3f}, 0.04f, {0.3f, 0.3f, 0.34f, 1})});
+    const float h = kMausoleumSize.y;
+    Looks::define("mausoleum", {Shape::rect({0, h / 2 - 0.2f}, {kMausoleumSize.x - 0.4f, h - 0.4f}, {0.2f, 0.19f, 0.23f, 1}),
+                                Shape::polygon({{0, h + 0.4f}, {-kMausoleumSize.x / 2, h - 0.4f}, {kMausoleumSize.x / 2, h - 0.4f}},
+                                               {0.25f, 0.24f, 0.28f, 1}),
+                                Shape::rect({0, 1.1f}, {1.6f, 2.2f}, {0.03f, 0.03f, 0.05f, 1}),
+                                Shape::ellipse({0, 2.2f}, {1.6f, 0.9f}, {0.03f, 0.03f, 0.05f, 1}),
+                                Shape::rect({-1.2f, 1.4f}, {0.3f, 2.8f}, {0.3f, 0.29f, 0.33f, 1}),
+                                Shape::rect({1.2f, 1.4f}, {0.3f, 2.8f}, {0.3f, 0.29f, 0.33f, 1})});
     const Color bark{0.12f, 0.1f, 0.1f, 1};
     Looks::define("deadtree", {Shape::rect({0, 1.3f}, {0.3f, 2.6f}, bark),
                                Shape::line({0, 2.0f}, {0.9f, 2.8f}, 0.12f, bark),
@@ -76,6 +95,33 @@ engine::BoxCollider& box(GameObject& object, Vec2 size) {
     auto& collider = object.addComponent<engine::BoxCollider>();
     collider.setSize(size);
     return collider;
+}
+
+engine::BoxCollider& area(GameObject& object, Vec2 offset, Vec2 size) {
+    auto& collider = box(object, size);
+    collider.setOffset(offset);
+    collider.setTrigger(true);
+    return collider;
+}
+
+void buildZones(engine::Scene& scene) {
+    // The crypt's roof is raised ground: enemies stop chasing a hero up there, and walk through
+    // the crypt itself, which only the heroes stand on.
+    const float cryptX = kCryptLeft + kCryptWidth / 2;
+    GameObject& crypt = place(scene, "Crypt", {cryptX, kGroundTop + kCryptHeight / 2, 0}, "crypt", -30);
+    crypt.setLayer(prefabs::kLedgeLayer);
+    box(crypt, {kCryptWidth, kCryptHeight});
+    const int player = engine::Layers::named("Player");
+    for (int layer = 0; layer < engine::Layers::kCount; ++layer)
+        if (layer != player) engine::Physics::ignoreLayerCollision(prefabs::kLedgeLayer, layer);
+    GameObject& roof = scene.create("Upground");
+    roof.setTag("Upground");
+    roof.transform().setPosition({cryptX, kGroundTop + kCryptHeight, 0});
+    area(roof, {0, 0.75f}, {kCryptWidth, 1.5f});
+
+    GameObject& mausoleum = place(scene, "blacker", {kMausoleumX, kGroundTop, 0}, "mausoleum", -40);
+    mausoleum.setTag("blacker");
+    area(mausoleum, {0, kMausoleumSize.y / 2}, kMausoleumSize);
 }
 
 }  // namespace
@@ -110,6 +156,8 @@ void buildLevel(engine::Scene& scene, GamePlayParts& parts) {
     GameObject& trampoline = place(scene, "Trampoline", {-9, kGroundTop + 0.1f, 0}, "trampoline", -5);
     trampoline.setTag("Trampoline");
     box(trampoline, {1.6f, 0.4f}).setTrigger(true);
+
+    buildZones(scene);
 
     // One bottle stands in the level itself until the directors hand bottles out.
     scene.instantiate(prefabs::kLifeBottle, {3, kGroundTop + 0.35f, 0});

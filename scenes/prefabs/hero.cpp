@@ -8,6 +8,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/layers.h"
 #include "engine/physics/rigidbody.h"
+#include "scenes/prefabs/hero_clips.h"
 #include "scenes/prefabs/hero_looks.h"
 
 #include <memory>
@@ -22,51 +23,6 @@ using engine::Vec2;
 
 constexpr int kPlayerLayer = 9;
 constexpr Vec2 kBodySize{0.7f, 1.3f};
-
-// The hit areas a clip switches on; every state starts with them off.
-struct HitArea {
-    const char* name;
-    const char* tag;
-    Vec2 offset, size;
-};
-constexpr HitArea kHitAreas[] = {
-    {"SwordHit", "playerhits", {0.6f, 0.1f}, {0.8f, 0.6f}},
-    {"KickHit", "playerhitspro", {0.55f, -0.3f}, {0.7f, 0.5f}},
-    {"ComboHit", "Cograb", {0.6f, 0.0f}, {0.9f, 1.0f}},
-};
-
-// Triggers fired by the keys, the buttons, the moves, the hurts and the death.
-constexpr const char* kTriggers[] = {
-    "PlayerSimpleAttack", "PlayerkickOrhead", "PlayerDive",       "PlayerDoubleAttack", "PlayerSpin",
-    "SomersaultScissor",  "PlayerShoots",     "Playergrabs",      "drinkinglife",       "brumkelsomersault",
-    "brumkelspin",        "brumkeldive",      "brumkelShooting",  "PlayerHurts",        "PlayerHurt",
-    "PlayerDead",
-};
-
-// Standing, running, rising and falling, from the parameters the controller sets each step.
-std::shared_ptr<const AnimatorController> heroController(const HeroLooks& looks) {
-    auto c = std::make_shared<AnimatorController>();
-    c->addBool("PlayerJump");
-    c->addBool("PlayerFalling");
-    c->addFloat("PlayerRun");
-    for (const char* trigger : kTriggers) c->addTrigger(trigger);
-    for (const HitArea& area : kHitAreas) c->addDefaultAction(area.name, engine::activeKey(false));
-
-    c->addState("Standing", looks.clip({"stand", "stand2"}, 1.2f));
-    c->addState("Running", looks.clip({"run1", "run2"}, 0.3f));
-    c->addState("Jumping", looks.clip({"jump"}, 1.0f));
-    c->addState("Falling", looks.clip({"fall"}, 1.0f));
-
-    c->addTransition("Standing", "Running").ifGreater("PlayerRun", 0.5f);
-    c->addTransition("Running", "Standing").ifLess("PlayerRun", 0.5f);
-    c->addAnyStateTransition("Jumping").ifTrue("PlayerJump");
-    c->addAnyStateTransition("Falling").ifTrue("PlayerFalling");
-    for (const char* air : {"Jumping", "Falling"}) {
-        c->addTransition(air, "Standing").ifFalse("PlayerJump").ifFalse("PlayerFalling").ifLess("PlayerRun", 0.5f);
-        c->addTransition(air, "Running").ifFalse("PlayerJump").ifFalse("PlayerFalling").ifGreater("PlayerRun", 0.5f);
-    }
-    return c;
-}
 
 GameObject& child(GameObject& parent, const char* name, Vec2 at) {
     GameObject& object = parent.scene().create(name, &parent);
@@ -94,7 +50,7 @@ void buildHero(GameObject& root, const HeroLooks& looks,
     root.addComponent<engine::Animator>().setController(controller);
 
     auto& hero = root.addComponent<game::SinglePlayer>();
-    hero.ground = engine::Layers::mask({"Ground"});
+    hero.ground = engine::Layers::mask({"Ground", "Ledge"});
     hero.healthstat.maxVal = 100.0f;
     hero.healthstat.currentVal = 100.0f;
     looks.nameSounds(hero);
@@ -106,10 +62,10 @@ void buildHero(GameObject& root, const HeroLooks& looks,
     hero.brumhand = &hand;
 
     // Authored open: the grab area closes itself when it sets up.
-    GameObject& grabArea = child(root, "GrabArea", {0.0f, 0.0f});
+    GameObject& grabArea = child(root, kGrabArea, {0.0f, 0.0f});
     grabArea.setTag("grab");
     grabArea.setLayer(kPlayerLayer);
-    triggerBox(grabArea, {0.55f, 0.0f}, {0.7f, 1.0f});
+    triggerBox(grabArea, kGrabAreaOffset, kGrabAreaSize);
     grabArea.addComponent<game::grab>().grabsound = looks.prefix + "_grab";
 
     for (const HitArea& area : kHitAreas) {
@@ -119,6 +75,11 @@ void buildHero(GameObject& root, const HeroLooks& looks,
         triggerBox(hit, area.offset, area.size);
         hit.setActive(false);
     }
+    // Where the sling hand holds the drawn stone.
+    GameObject& stone = child(root, kLoadedStone, {0.62f, 0.2f});
+    addLook(stone, kLoadedStoneLook, 12);
+    stone.setActive(false);
+    hero.BulletPref = &stone;
 }
 
 void buildLifeBottle(GameObject& root) {
@@ -148,6 +109,7 @@ void buildLifeBottle(GameObject& root) {
 
 void registerHeroes() {
     engine::Layers::define(kPlayerLayer, "Player");
+    engine::Layers::define(kLedgeLayer, "Ledge");
     defineHeroLooks();
     engine::Templates::define(kBrumkel, "Player", [](GameObject& root) {
         static const auto controller = heroController(brumkelLooks());
@@ -158,6 +120,7 @@ void registerHeroes() {
         buildHero(root, zaravUvazeLooks(), controller);
     });
     engine::Templates::define(kLifeBottle, "lifebottle", buildLifeBottle);
+    registerSlap();
 }
 
 }  // namespace scenes::prefabs

@@ -4,6 +4,7 @@
 #include "engine/render/look_key.h"
 #include "engine/render/looks.h"
 #include "engine/render/sprite_renderer.h"
+#include "scenes/prefabs/hero_figure.h"
 
 #include <vector>
 
@@ -14,62 +15,45 @@ using engine::Color;
 using engine::Shape;
 using engine::Vec2;
 
-struct Palette {
-    Color skin, cloth, trousers, accent, hair, boots;
+// Every pose of a hero, named after it: the stance and run, the air, and each move's frames.
+struct NamedPose {
+    const char* name;
+    Pose pose;
 };
-
-// The limbs' swing in degrees (0 hangs straight down) for one pose.
-struct Pose {
-    float frontLeg = 0, backLeg = 0, frontArm = 0, backArm = 0;
-    float crouch = 0;  // how much the body sinks
+const NamedPose kPoses[] = {
+    {"stand", {4, -4, 6, -6}},
+    {"stand2", {4, -4, 8, -8, 0.02f}},
+    {"run1", {35, -30, -40, 35, 0.03f}},
+    {"run2", {-20, 25, 30, -30}},
+    {"jump", {50, -10, 150, 120, 0.08f}},
+    {"fall", {20, -25, 100, -100}},
+    {"sword1", {10, -15, 165, -30, 0.02f, 4, {}, Prop::Sword}},
+    {"sword2", {25, -20, 85, -40, 0.05f, -10, {}, Prop::Sword}},
+    {"kick", {95, -8, -40, 45, 0, 12}},
+    {"dive1", {30, -30, 120, 100, 0.12f, -20}},
+    {"dive2", {10, -15, 175, 170, 0, -78, {0, -0.2f}}},
+    {"spin1", {20, -20, 95, -95, 0.03f, 0, {}, Prop::Sword}},
+    {"spin2", {20, -20, 95, -95, 0.03f, 0, {}, Prop::Sword, true}},
+    {"grab", {30, -25, 100, 88, 0.05f, -8}},
+    {"hold", {15, -15, 85, 75, 0.03f, -3}},
+    {"punch1", {20, -20, 92, -35, 0.03f, -10}},
+    {"punch2", {20, -20, -25, 100, 0.03f, -12}},
+    {"flip1", {100, 90, 150, 140, 0.12f, 90, {0, 0.3f}}},
+    {"flip2", {100, 90, 150, 140, 0.12f, 180, {0, 0.5f}}},
+    {"flip3", {100, 90, 150, 140, 0.12f, 270, {0, 0.3f}}},
+    {"scissor", {110, -70, 120, -120, 0, 10}},
+    {"sling1", {15, -15, 90, -85, 0.02f, 0, {}, Prop::SlingDrawn}},
+    {"sling2", {15, -15, 90, -20, 0.02f, 0, {}, Prop::Sling}},
+    {"drink", {5, -5, 168, -20, 0, 8, {}, Prop::Bottle}},
+    {"hurt", {15, -20, 40, -60, 0.03f, 15}},
+    {"blasted", {40, -40, 150, -150, 0, 35}},
+    {"dead1", {30, -20, 120, -60, 0.1f, 55}},
+    {"dead2", {5, -5, 175, 160, 0, 90, {0.35f, -0.2f}}},
 };
-
-// A limb of `length` hanging from `top`, swung by `degrees` toward +x.
-Shape limb(Vec2 top, float length, float width, float degrees, Color color) {
-    const float radians = degrees * 3.14159265f / 180.0f;
-    const Vec2 centre{top.x + std::sin(radians) * length / 2, top.y - std::cos(radians) * length / 2};
-    return Shape::rect(centre, {width, length}, color, degrees);
-}
-
-// A figure 1.3 units tall standing on y = -0.65, facing +x.
-std::vector<Shape> figure(const Palette& p, const Pose& pose, bool hooded) {
-    const float sink = pose.crouch;
-    const Vec2 hip{0.0f, -0.22f - sink};
-    const Vec2 shoulder{0.0f, 0.2f - sink};
-    std::vector<Shape> s;
-    s.push_back(limb({hip.x - 0.05f, hip.y}, 0.43f, 0.15f, pose.backLeg, p.trousers));
-    s.push_back(limb({shoulder.x - 0.06f, shoulder.y}, 0.4f, 0.12f, pose.backArm, p.skin));
-    if (hooded) s.push_back(Shape::polygon({{-0.1f, 0.3f - sink}, {-0.42f, -0.45f - sink}, {0.05f, -0.35f - sink}}, p.accent));
-    s.push_back(Shape::rect({0.0f, -0.02f - sink}, {0.46f, 0.48f}, p.cloth));
-    s.push_back(Shape::rect({0.0f, -0.22f - sink}, {0.48f, 0.07f}, p.boots));
-    s.push_back(limb({hip.x + 0.05f, hip.y}, 0.43f, 0.15f, pose.frontLeg, p.trousers));
-    s.push_back(limb({shoulder.x + 0.06f, shoulder.y}, 0.4f, 0.12f, pose.frontArm, p.skin));
-    const Vec2 head{0.03f, 0.42f - sink};
-    s.push_back(Shape::circle(head, 0.19f, p.skin));
-    if (hooded) {
-        s.push_back(Shape::polygon({{head.x - 0.22f, head.y - 0.05f}, {head.x - 0.05f, head.y + 0.36f},
-                                    {head.x + 0.2f, head.y + 0.08f}, {head.x + 0.12f, head.y + 0.02f},
-                                    {head.x - 0.12f, head.y + 0.05f}},
-                                   p.hair));
-    } else {
-        s.push_back(Shape::ellipse({head.x - 0.04f, head.y + 0.12f}, {0.36f, 0.16f}, p.hair));
-        s.push_back(Shape::rect({head.x, head.y + 0.06f}, {0.4f, 0.06f}, p.accent));
-        s.push_back(Shape::line({head.x - 0.2f, head.y + 0.06f}, {head.x - 0.36f, head.y - 0.06f}, 0.05f, p.accent));
-    }
-    s.push_back(Shape::circle({head.x + 0.1f, head.y + 0.01f}, 0.03f, {0.1f, 0.1f, 0.12f, 1}));
-    return s;
-}
 
 void defineHero(const HeroLooks& looks, const Palette& palette, bool hooded) {
-    using engine::Looks;
-    Looks::define(looks.look("stand"), figure(palette, {4, -4, 6, -6, 0}, hooded));
-    Looks::define(looks.look("stand2"), figure(palette, {4, -4, 8, -8, 0.02f}, hooded));
-    Looks::define(looks.look("run1"), figure(palette, {35, -30, -40, 35, 0.03f}, hooded));
-    Looks::define(looks.look("run2"), figure(palette, {-20, 25, 30, -30, 0}, hooded));
-    Looks::define(looks.look("jump"), figure(palette, {50, -10, 150, 120, 0.08f}, hooded));
-    Looks::define(looks.look("fall"), figure(palette, {20, -25, 100, -100, 0}, hooded));
-    std::vector<Shape> portrait = figure(palette, {}, hooded);
-    Looks::define(looks.look("portrait"), portrait);
+    for (const NamedPose& named : kPoses) engine::Looks::define(looks.look(named.name), figure(palette, named.pose, hooded));
+    engine::Looks::define(looks.look("portrait"), figure(palette, {}, hooded));
 }
 
 const Palette kBrumkelPalette{{0.96f, 0.8f, 0.62f, 1}, {0.58f, 0.34f, 0.17f, 1}, {0.27f, 0.21f, 0.15f, 1},
@@ -131,6 +115,7 @@ void defineHeroLooks() {
     defineHero(zaravUvazeLooks(), kZaravPalette, true);
     engine::Looks::define(kBottleLook, bottle(1.0f));
     engine::Looks::define(kBottleInHandLook, bottle(0.6f));
+    engine::Looks::define(kLoadedStoneLook, {Shape::circle({0, 0}, 0.08f, {0.55f, 0.52f, 0.48f, 1})});
     engine::Looks::define(kSmokeLook, {Shape::circle({-0.15f, 0.0f}, 0.22f, {0.85f, 0.85f, 0.9f, 0.7f}),
                                        Shape::circle({0.15f, 0.05f}, 0.25f, {0.9f, 0.9f, 0.95f, 0.7f}),
                                        Shape::circle({0.0f, 0.25f}, 0.2f, {0.95f, 0.95f, 1.0f, 0.7f})});

@@ -19,9 +19,11 @@ namespace scenes::prefabs {
 inline constexpr const char* kBottleLook = "lifebottle";
 inline constexpr const char* kBottleInHandLook = "lifebottle_hand";
 inline constexpr const char* kSmokeLook = "bottle_smoke";
+inline constexpr const char* kLoadedStoneLook = "sling_stone";
 
-// A hero's looks are named after its prefix: "<prefix>_stand", "_stand2", "_run1", "_run2",
-// "_jump", "_fall" and "_portrait"; its sounds "<prefix>_kick" and so on.
+// A hero's looks are named after its prefix: "<prefix>_stand", "_run1", "_jump", "_fall", the
+// moves' frames ("_sword1", "_dive2", "_sling1", "_dead2", ...) and "_portrait"; its sounds
+// "<prefix>_kick" and so on.
 struct HeroLooks {
     std::string prefix;
 

@@ -170,23 +170,30 @@ TEST_F(HeroMoves, NoWalkingOrTurningWhileTheGrabAreaIsOpenOrAnEnemyIsHeld) {
     };
     for (Case c : {Case{"grab area open", true, false}, Case{"enemy held", false, true}}) {
         SCOPED_TRACE(c.what);
+        // The grab step ends a hold once it sees the area closed, so the hold is set again
+        // before each frame: the walk in that frame's physics steps still sees it.
+        auto run = [&](int n) {
+            for (int i = 0; i < n; ++i) {
+                if (c.holding) hero->grabbedsbCol = true;
+                frames(1);
+            }
+        };
         axis(1);
         frames(6);
         ASSERT_EQ(hero->anim->getFloat("PlayerRun"), 1.0f);
         grabBox->setEnabled(c.open);
-        hero->grabbedsbCol = c.holding;
-        frames(2);
+        run(2);
         for (float h : {-1.0f, 1.0f}) {
             axis(h);
-            frames(1);
+            run(1);
             const float start = x();
-            frames(20);
+            run(20);
             EXPECT_EQ(x(), start) << h;
             EXPECT_FALSE(hero->brumfacingLeft) << h;
             EXPECT_EQ(hero->anim->getFloat("PlayerRun"), 1.0f) << "left as it was";
         }
         axis(0);
-        frames(2);
+        run(2);
         EXPECT_EQ(hero->anim->getFloat("PlayerRun"), 0.0f);
         grabBox->setEnabled(false);
         hero->grabbedsbCol = false;
