@@ -68,8 +68,8 @@ void build(engine::Scene& scene) {
     const std::string word = "LOADING";
     for (size_t i = 0; i < word.size(); ++i) {
         engine::Text& letter = text(scene, group, std::string("letter") + word[i] + std::to_string(i),
-                                    {(static_cast<float>(i) - 3.0f) * 56.0f, 0}, {56, 72}, 52, std::string(1, word[i]));
-        letter.setAnchor({0.5f, 0.65f});
+                                    {(static_cast<float>(i) - 3.0f) * 50.0f, 0}, {56, 72}, 52, std::string(1, word[i]));
+        letter.setAnchor({0.5f, 0.72f});
         letter.gameObject().addComponent<engine::Animator>().setController(controllerOfLetters);
     }
     group.addComponent<game::sequencetxtanim>();
