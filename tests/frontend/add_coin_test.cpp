@@ -20,7 +20,7 @@ TEST_F(AddCoinTest, TheServicesBalanceIsStoredAndCountedUpWithTheCoinEffect) {
     double grantedAt = Time::unscaledTime();
 
     ASSERT_EQ(requests().size(), 1u);
-    const auto& form = requests()[0].fields;
+    const auto form = requests()[0].fields;
     EXPECT_EQ(form, (std::vector<std::pair<std::string, std::string>>{
                         {"pknkey", "org.wavegame.game"}, {"uid", "device-7"}, {"email", "player@example.com"}, {"coin", "40"}}));
     EXPECT_EQ(coins().coinBalance, 65);

@@ -7,6 +7,7 @@
 #include "frontend/services/pending_upload.h"
 #include "frontend/services/service_requests.h"
 #include "frontend/services/text_language.h"
+#include "frontend/services/web_failure.h"
 
 #include <cmath>
 #include <optional>
@@ -15,12 +16,14 @@ namespace game {
 namespace {
 
 constexpr services::LocalText kNoCoinsAdded{"خطا در اتصال با سرور سکه اضافه نشد", "Error in Adding coin"};
+constexpr std::string_view kRefusal = "can not add coin";
 
 const services::ServiceRequest& freeCoinRequest() { return services::serviceRequest(services::Request::AddFreeCoin); }
 
 // The service's refusal, an empty answer, no answer or an error status: no coins this time.
+// An error page's body is no balance, so it never counts as an answer.
 bool refused(const engine::WebResult& result) {
-    return result.failed() || services::isAnswer(result.body, "can not add coin") || result.body.empty();
+    return services::isTransportError(result) || services::isAnswer(result.body, kRefusal) || result.body.empty();
 }
 
 }  // namespace
