@@ -9,20 +9,19 @@
 #include "engine/ui/text.h"
 #include "frontend/admob_manager.h"
 #include "frontend/services/add_coin.h"
+#include "tests/support/frame_runner.h"
 #include "tests/support/headless.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/web_double.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace coinshop {
 
-inline constexpr float kFrame = 1.0f / 60.0f;
 inline const std::string kFreeCoinPath = "/zup/zupfiles/addfreecoin.php";
 
 class CoinShopTest : public ::testing::Test {
@@ -76,25 +75,12 @@ protected:
         engine::SceneManager::load("Shop");
         frames(1);
     }
-    static void frames(int n) {
-        for (int i = 0; i < n; ++i) engine::SceneManager::runFrame(kFrame);
-    }
-    static void seconds(double s) {
-        double end = engine::Time::unscaledTime() + s;
-        while (engine::Time::unscaledTime() < end - 1e-6) frames(1);
-    }
+    void frames(int n) { runner.frames(n); }
+    void seconds(double s) { runner.forSeconds(s); }
     // Pumps frames until `done` holds, for work on the web worker's thread; bounded in real time.
-    static bool until(const std::function<bool()>& done, double wallSeconds = 10) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(wallSeconds);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            frames(1);
-            std::this_thread::yield();
-        }
-        return true;
-    }
+    bool until(const std::function<bool()>& done) { return runner.until(done); }
     // Until every request sent has been answered and handed back.
-    static bool settled() {
+    bool settled() {
         return until([] { return engine::WebRequests::pending() == 0; });
     }
 
@@ -112,6 +98,7 @@ protected:
     }
 
     bool withAds = false;
+    testsupport::FrameRunner runner;  // runs whichever scene is loaded
     testsupport::WebDouble service;
     testsupport::LogCapture log;
 };
