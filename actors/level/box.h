@@ -50,6 +50,7 @@ public:
     void onTriggerBegin(engine::Collider& other) override;
     void onTriggerEnd(engine::Collider& other) override;
     void onDisable() override { isBlinking = false; }  // its blink routine ends with it
+    void describe(nlohmann::json& probe) const override;
 
 private:
     void healStep();

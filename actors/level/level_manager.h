@@ -42,6 +42,7 @@ public:
     void onCreate() override;
     void onStart() override;
     void onUpdate() override;
+    void describe(nlohmann::json& probe) const override;
     // Switches the directors on before any of them starts.
     int defaultUpdateOrder() const override { return -850; }
 

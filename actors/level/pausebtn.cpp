@@ -1,5 +1,7 @@
 #include "actors/level/pausebtn.h"
 
+#include <nlohmann/json.hpp>
+
 namespace game {
 namespace {
 
@@ -49,6 +51,8 @@ void pausebtn::GameoverRestart() {
     show(GameoverPanel, false);
     reloadLevel();
 }
+
+void pausebtn::describe(nlohmann::json& probe) const { probe["ispaused"] = ispaused; }
 
 void pausebtn::onUpdate() { engine::Time::setTimeScale(ispaused ? 0.0f : 1.0f); }
 

@@ -25,6 +25,7 @@ public:
     void GameoverRestart();  // the game-over panel's restart
 
     void onUpdate() override;
+    void describe(nlohmann::json& probe) const override;
     // Before the hero and the directors: their writes of 0 (broken box, win) hold for the frame.
     int defaultUpdateOrder() const override { return -500; }
 };

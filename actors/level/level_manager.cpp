@@ -6,6 +6,8 @@
 #include "engine/platform/settings.h"
 #include "engine/ui/text.h"
 
+#include <nlohmann/json.hpp>
+
 #include <array>
 #include <string>
 
@@ -104,6 +106,11 @@ void levelManager::onStart() {
     if (graveTwoFloors || winterTwoFloors) setActive(AllTwofloorsBg, true);
     setActive(BGGraveTwofloors, graveTwoFloors);
     setActive(BGWinterTwofloors, winterTwoFloors);
+}
+
+void levelManager::describe(nlohmann::json& probe) const {
+    probe["selectedLevel"] = selectedLevel;
+    probe["playMode"] = playMode;
 }
 
 void levelManager::onUpdate() {

@@ -74,12 +74,13 @@ protected:
         if (withAds) scene.create("AdmobManager").addComponent<game::AdmobManager>();
     }
 
-    // An enemy's hit area over the box, out of play until it strikes.
+    // An enemy's hit area around the box, out of play until it strikes; wide enough to keep
+    // touching the box however far the blows push it.
     GameObject& attacker(const std::string& tag) {
         GameObject& area = SceneManager::active()->create(tag + "-area");
         area.setTag(tag);
         area.transform().setPosition({0, 5, 0});
-        area.addComponent<BoxCollider>().setSize({1, 1});
+        area.addComponent<BoxCollider>().setSize({200, 200});
         area.getComponent<BoxCollider>()->setTrigger(true);
         area.setActive(false);
         return area;
@@ -115,8 +116,6 @@ protected:
     box* treasure = nullptr;
     GameObject* bar = nullptr;
     GameObject* alert = nullptr;
-
-private:
     float startHealth_ = 30.0f;
     float maxHealth_ = 30.0f;
 };
@@ -151,7 +150,10 @@ TEST_F(BoxTest, ABlowNeverTakesHealthBelowZeroAndTheBreakEndsTheLevel) {
     for (bool ads : {true, false}) {
         SCOPED_TRACE(ads ? "with the advertising manager" : "without one");
         withAds = ads;
-        Ads::configure(AdsConfig{.loadSeconds = 0, .failLoads = "no fill"});  // no video ever loads
+        AdsConfig noFill;
+        noFill.loadSeconds = 0;
+        noFill.failLoads = "no fill";  // no video ever loads
+        Ads::configure(noFill);
         open(0.5f);
         frames(3);
         int loadsBefore = traced("ad", "call", "load");
@@ -189,7 +191,9 @@ TEST_F(BoxTest, LowHealthBlinksRedWithOneAlarmPerSpellAndHealingTurnsItWhite) {
     ASSERT_GE(changes.size(), 4u);
     for (size_t i = 0; i < 4; ++i) {
         EXPECT_EQ(changes[i].second, i % 2 == 0 ? kLightRed : kDarkRed) << i;
-        if (i > 0) EXPECT_NEAR(changes[i].first - changes[i - 1].first, 0.4, 2 * kFrame) << i;
+        if (i > 0) {
+            EXPECT_NEAR(changes[i].first - changes[i - 1].first, 0.4, 2 * kFrame) << i;
+        }
     }
 
     // 9.2 heals to 10.1 by three ticks: above 10 the box is white at once and stays white.
@@ -268,6 +272,7 @@ TEST_F(BoxTest, TryAgainRestartsTheLevelWithGameTimeRunning) {
     frames(1);
     ASSERT_TRUE(box::BoxDestoryed);
     Time::setTimeScale(0.0f);  // what the hero does while the box is broken
+    startHealth_ = 30.0f;      // the level as it starts again
     treasure->invokeHandler("tryagain");
     EXPECT_EQ(SceneManager::activeName(), "Level");
     EXPECT_EQ(Time::timeScale(), 1.0f);
@@ -277,7 +282,10 @@ TEST_F(BoxTest, TryAgainRestartsTheLevelWithGameTimeRunning) {
 
 TEST_F(BoxTest, ToTheMenuShowsALoadedVideoFirst) {
     withAds = true;
-    Ads::configure(AdsConfig{.rewardedUnit = "unit", .loadSeconds = 0});
+    AdsConfig quick;
+    quick.rewardedUnit = "unit";
+    quick.loadSeconds = 0;
+    Ads::configure(quick);
     open(0.0f);
     frames(3);
     ASSERT_TRUE(RewardedVideo::instance().isLoaded());

@@ -8,6 +8,8 @@
 #include "engine/render/sprite_renderer.h"
 #include "frontend/admob_manager.h"
 
+#include <nlohmann/json.hpp>
+
 #include <string_view>
 
 namespace game {
@@ -81,6 +83,12 @@ void box::onUpdate() {
             healthBarTimer = 0.0f;
         }
     }
+}
+
+void box::describe(nlohmann::json& probe) const {
+    probe["health"] = boxstat.BoxCurrentVal();
+    probe["underAttack"] = underAttack;
+    probe["BoxDestoryed"] = BoxDestoryed;
 }
 
 void box::onTriggerBegin(engine::Collider& other) {
