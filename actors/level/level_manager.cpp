@@ -113,7 +113,7 @@ void levelManager::describe(nlohmann::json& probe) const {
     probe["playMode"] = playMode;
 }
 
-void levelManager::onUpdate() {
+void levelManager::onLateUpdate() {
     if (box::BoxDestoryed) silenceMusic();
 }
 

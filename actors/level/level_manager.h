@@ -41,7 +41,8 @@ public:
 
     void onCreate() override;
     void onStart() override;
-    void onUpdate() override;
+    // After the frame steps, so the music stops in the very frame the box breaks.
+    void onLateUpdate() override;
     void describe(nlohmann::json& probe) const override;
     // Switches the directors on before any of them starts.
     int defaultUpdateOrder() const override { return -850; }
