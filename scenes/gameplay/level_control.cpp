@@ -134,11 +134,18 @@ std::shared_ptr<engine::AnimatorController> boxAnimations() {
 game::box& buildBox(Scene& scene, GameObject& canvas, GamePlayParts& parts) {
     GameObject& object = scene.create("box");
     object.setTag("box");
-    object.transform().setPosition({0, -3, 0});
+    object.transform().setPosition({-1, -2.4f, 0});  // on the ground, beside the hero's start
     auto& body = object.addComponent<engine::Rigidbody>();
     body.setFreezeRotation(true);
     body.setMass(5.0f);
     object.addComponent<engine::BoxCollider>().setSize({1.2f, 0.9f});
+    // A trigger around it, so enemies whose bodies are solid still feel the box; on a child, so
+    // a blow that reaches both shapes still hurts the box once.
+    GameObject& area = scene.create("boxArea", &object);
+    area.setTag("box");
+    auto& sense = area.addComponent<engine::BoxCollider>();
+    sense.setSize({1.5f, 1.1f});
+    sense.setTrigger(true);
     object.addComponent<engine::SpriteRenderer>().setLook("box");
     object.addComponent<engine::Animator>().setController(boxAnimations());
     auto& treasure = object.addComponent<game::box>();
