@@ -1,9 +1,12 @@
 #include "scenes/prefabs/prefabs.h"
 
+#include "scenes/prefabs/hero.h"
+
 namespace scenes::prefabs {
 
 void registerAll() {
     // Each family's register function is called here.
+    registerHeroes();
 }
 
 }  // namespace scenes::prefabs
