@@ -15,7 +15,6 @@ struct GamePlayParts {
     engine::GameObject* pool = nullptr;           // the object pool
     engine::GameObject* scoreManager = nullptr;
     // Made by the level control (buildLevelControl) unless an earlier part made them first.
-    engine::GameObject* displayWave = nullptr;      // the wave number display, hidden while paused
     engine::GameObject* gameoverPanel = nullptr;    // the hero shows it a while after its death
     engine::GameObject* youWin = nullptr;           // the win panel the directors show
     engine::GameObject* admobObj = nullptr;         // the rewarded-video offer of the level end

@@ -1,6 +1,7 @@
 // The level's control: the treasure box with its bar and broken-box panel, the pause button and
 // panel, the game-over, win and mission panels, the worlds' backgrounds and director objects,
 // the music, the level manager, the in-level texts, rewarded advertising and free coins.
+#include "actors/hero/single_player.h"
 #include "actors/level/box.h"
 #include "actors/level/brumstat.h"
 #include "actors/level/gameplay_lang.h"
@@ -9,6 +10,8 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/music.h"
 #include "engine/physics/box_collider.h"
+#include "engine/physics/layers.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/looks.h"
 #include "engine/render/sprite_renderer.h"
@@ -18,6 +21,7 @@
 #include "engine/ui/panel.h"
 #include "engine/ui/text.h"
 #include "frontend/admob_manager.h"
+#include "frontend/select_character.h"
 #include "frontend/services/add_coin.h"
 #include "scenes/gameplay/gameplay_scene.h"
 
@@ -34,6 +38,7 @@ using engine::Shape;
 using engine::Vec2;
 
 constexpr float kBoxHealth = 30.0f;  // the box's maximum, and its health at the start
+constexpr int kBoxLayer = 11;        // beside "Player" (9) and "Enemy" (10)
 constexpr Vec2 kButtonSize{280, 56};
 constexpr Vec2 kDialogSize{680, 320};
 constexpr Vec2 kCentre{0.5f, 0.5f};
@@ -132,8 +137,12 @@ std::shared_ptr<engine::AnimatorController> boxAnimations() {
 }
 
 game::box& buildBox(Scene& scene, GameObject& canvas, GamePlayParts& parts) {
+    // The hero walks past the box; enemies run into it and strike it.
+    engine::Layers::define(kBoxLayer, "Box");
+    if (int player = engine::Layers::named("Player"); player >= 0) engine::Physics::ignoreLayerCollision(player, kBoxLayer);
     GameObject& object = scene.create("box");
     object.setTag("box");
+    object.setLayer(kBoxLayer);
     object.transform().setPosition({-1, -2.4f, 0});  // on the ground, beside the hero's start
     auto& body = object.addComponent<engine::Rigidbody>();
     body.setFreezeRotation(true);
@@ -143,6 +152,7 @@ game::box& buildBox(Scene& scene, GameObject& canvas, GamePlayParts& parts) {
     // a blow that reaches both shapes still hurts the box once.
     GameObject& area = scene.create("boxArea", &object);
     area.setTag("box");
+    area.setLayer(kBoxLayer);
     auto& sense = area.addComponent<engine::BoxCollider>();
     sense.setSize({1.5f, 1.1f});
     sense.setTrigger(true);
@@ -215,6 +225,9 @@ void buildGameOver(Scene& scene, GameObject& canvas, GamePlayParts& parts, game:
     lang.govermentbtntxt = &button(scene, panel, control, "toMainMenu", "govermentbtntxt", "Menu", {150, -90});
     control.GameoverPanel = &panel;
     parts.gameoverPanel = &panel;
+    // The heroes were made before this panel: each shows it a while after its death.
+    for (game::SinglePlayer* hero : scene.findAll<game::SinglePlayer>(true))
+        if (!hero->gameoverPanel) hero->gameoverPanel = &panel;
 }
 
 void buildWin(Scene& scene, GameObject& canvas, GamePlayParts& parts, game::pausebtn& control,
@@ -295,6 +308,15 @@ engine::Text* textNamed(Scene& scene, const char* name) {
     return object ? object->getComponent<engine::Text>() : nullptr;
 }
 
+// The title of the hero choice's panel.
+engine::Text* choiceTitle(Scene& scene) {
+    if (engine::Text* named = textNamed(scene, "choosecharTxt")) return named;
+    for (game::selectCharacter* choice : scene.findAll<game::selectCharacter>(true))
+        if (GameObject* panel = choice->selectcharPanel.get())
+            if (GameObject* title = panel->findChild("Title")) return title->getComponent<engine::Text>();
+    return nullptr;
+}
+
 }  // namespace
 
 void buildLevelControl(Scene& scene, GamePlayParts& parts) {
@@ -309,7 +331,7 @@ void buildLevelControl(Scene& scene, GamePlayParts& parts) {
 
     // Sets the texts made below (and by earlier parts) as the level's creation ends.
     auto& lang = scene.create("GameplayLang").addComponent<game::GameplayLang>();
-    lang.choosecharTxt = textNamed(scene, "choosecharTxt");
+    lang.choosecharTxt = choiceTitle(scene);
     lang.emtiaztxt = textNamed(scene, "emtiaztxt");
     if (!lang.emtiaztxt) {  // the label beside the points, left of them at the top right
         lang.emtiaztxt = &label(scene, canvas, "emtiaztxt", "Score", {-140, -16}, {150, 40});

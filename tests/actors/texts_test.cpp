@@ -49,6 +49,8 @@ TEST(InLevelTexts, EveryElementOfTheLevelSpeaksTheChosenLanguage) {
         Scene& level = *SceneManager::active();
         for (const Expected& e : kTexts) {
             GameObject* object = level.findIncludingInactive(e.element);
+            if (!object && std::string(e.element) == "choosecharTxt")  // the hero choice's own title
+                object = level.findIncludingInactive("selectcharPanel")->findChild("Title");
             ASSERT_NE(object, nullptr) << e.element;
             ASSERT_NE(object->getComponent<Text>(), nullptr) << e.element;
             std::string expected = lang == std::string("fa") ? e.fa : lang == std::string("eng") ? e.eng : e.turkish;
