@@ -165,8 +165,8 @@ game::box& buildBox(Scene& scene, GameObject& canvas, GamePlayParts& parts) {
     treasure.boxstat.BoxcurrentVal = kBoxHealth;
     parts.treasureBox = &object;
 
-    // The bar, at the top of the screen: a dark frame and the filled part.
-    auto& frame = element<engine::Image>(scene, canvas, "boxhealthbar", {0.5f, 1}, {0, -40}, {320, 26});
+    // The bar, at the top of the screen below the wave display: a dark frame and the filled part.
+    auto& frame = element<engine::Image>(scene, canvas, "boxhealthbar", {0.5f, 1}, {0, -92}, {300, 22});
     frame.setColor({0.1f, 0.1f, 0.1f, 0.8f});
     auto& fill = element<engine::Image>(scene, frame.gameObject(), "Boxcontent", kCentre, {0, 0}, {0, 0});
     fill.stretch(3);
@@ -191,7 +191,7 @@ void buildBoxAlert(Scene& scene, GameObject& canvas, game::box& treasure, game::
 
 game::pausebtn& buildPause(Scene& scene, GameObject& canvas, GamePlayParts& parts, game::GameplayLang& lang) {
     auto& control = scene.create("pausebtn").addComponent<game::pausebtn>();
-    auto& pauseButton = element<engine::Button>(scene, canvas, "Pause", {0, 1}, {60, -45}, {72, 60});
+    auto& pauseButton = element<engine::Button>(scene, canvas, "Pause", {1, 1}, {-60, -100}, {72, 60});
     pauseButton.bind(control, "Pause");
     label(scene, pauseButton.gameObject(), "PauseLabel", "II", {0, 0}, {72, 60}, 30);
 
