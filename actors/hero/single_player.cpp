@@ -1,6 +1,7 @@
 #include "actors/hero/single_player.h"
 
 #include "actors/hero/grab.h"
+#include "actors/level/box.h"
 #include "engine/animation/animator.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
@@ -61,6 +62,8 @@ void SinglePlayer::onStart() {
 
 void SinglePlayer::onUpdate() {
     deathStep();
+    // A broken treasure box stops the game, whether the hero lives or not.
+    if (box::BoxDestoryed) engine::Time::setTimeScale(0.0f);
     if (!brumkelisdead) {
         ReadKeys();
         BounceOnTrampoline();
