@@ -1,0 +1,28 @@
+#pragma once
+// The platform module's part in a run: at the start it opens the settings store, applies the
+// command line's settings and reads the services' configuration; at the end it saves the store
+// and cancels web transfers. Also the script command "set KEY VALUE".
+//
+// Configuration beyond RunConfig, from the environment: GAME_WEB_SERVICE, GAME_GEO_SERVICE,
+// GAME_PROBE_URL (when the command line gives none), GAME_PACKAGE_ID, GAME_VERSION, GAME_AD_*.
+
+#include "engine/runner/run_config.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Platform {
+public:
+    // Returns "" or an error text that stops the run.
+    static std::string start(const RunConfig& config);
+    static void stop();
+    // "set KEY VALUE": VALUE typed as --set does; a missing VALUE is the empty text.
+    static std::string setCommand(const std::vector<std::string>& args);
+};
+
+// Registers the hooks and the script command with the runner.
+void installPlatform();
+
+}  // namespace engine

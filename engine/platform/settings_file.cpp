@@ -1,0 +1,139 @@
+#include "engine/platform/settings_file.h"
+
+#include "engine/platform/hex.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cerrno>
+#include <climits>
+#include <cmath>
+#include <cstring>
+#include <ctime>
+#include <sys/stat.h>
+
+namespace engine {
+namespace {
+
+constexpr int kVersion = 1;
+
+bool readEntry(const nlohmann::json& j, SettingValue& out) {
+    if (j.is_string()) {
+        out = j.get<std::string>();
+        return true;
+    }
+    if (j.is_number_integer()) {
+        // Both signed and unsigned integers land here; range-check before narrowing.
+        if (j.is_number_unsigned()) {
+            auto u = j.get<uint64_t>();
+            if (u > static_cast<uint64_t>(INT_MAX)) return false;
+            out = static_cast<int>(u);
+            return true;
+        }
+        auto v = j.get<int64_t>();
+        if (v < INT_MIN || v > INT_MAX) return false;
+        out = static_cast<int>(v);
+        return true;
+    }
+    if (j.is_number_float()) {
+        double d = j.get<double>();
+        if (!std::isfinite(d) || std::fabs(d) > 3.4028234663852886e38) return false;
+        out = static_cast<float>(d);
+        return true;
+    }
+    if (j.is_object() && j.size() == 1 && j.contains("hex") && j["hex"].is_string()) {
+        std::string bytes;
+        if (!fromHex(j["hex"].get<std::string>(), bytes)) return false;
+        out = std::move(bytes);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool isValidUtf8(const std::string& text) {
+    size_t i = 0;
+    const size_t n = text.size();
+    while (i < n) {
+        auto c = static_cast<unsigned char>(text[i]);
+        size_t len;
+        uint32_t cp;
+        if (c < 0x80) {
+            ++i;
+            continue;
+        } else if ((c & 0xE0) == 0xC0) {
+            len = 2, cp = c & 0x1F;
+        } else if ((c & 0xF0) == 0xE0) {
+            len = 3, cp = c & 0x0F;
+        } else if ((c & 0xF8) == 0xF0) {
+            len = 4, cp = c & 0x07;
+        } else {
+            return false;
+        }
+        if (i + len > n) return false;
+        for (size_t k = 1; k < len; ++k) {
+            auto cc = static_cast<unsigned char>(text[i + k]);
+            if ((cc & 0xC0) != 0x80) return false;
+            cp = (cp << 6) | (cc & 0x3F);
+        }
+        // Overlong forms, surrogates and values past U+10FFFF are not UTF-8.
+        static const uint32_t minimum[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (cp < minimum[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+        i += len;
+    }
+    return true;
+}
+
+SettingsFileContents SettingsFile::parse(const std::string& text) {
+    SettingsFileContents result;
+    nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
+    if (root.is_discarded()) {
+        result.damage = "not valid JSON";
+        return result;
+    }
+    if (!root.is_object() || !root.contains("values") || !root["values"].is_object()) {
+        result.damage = "no \"values\" object";
+        return result;
+    }
+    if (!root.contains("version") || root["version"] != kVersion) {
+        result.damage = "unknown format version";
+        return result;
+    }
+    for (auto& [key, entry] : root["values"].items()) {
+        SettingValue value;
+        if (readEntry(entry, value)) result.values[key] = std::move(value);
+        else result.dropped.push_back(key);
+    }
+    return result;
+}
+
+std::string SettingsFile::serialize(const SettingMap& values) {
+    nlohmann::json out = nlohmann::json::object();
+    for (auto& [key, value] : values) {
+        if (auto* text = std::get_if<std::string>(&value); text && !isValidUtf8(*text))
+            out[key] = {{"hex", toHex(*text)}};
+        else
+            out[key] = settingToJson(value);
+    }
+    nlohmann::json root = {{"version", kVersion}, {"values", std::move(out)}};
+    return root.dump(1, '\t', false, nlohmann::json::error_handler_t::replace) + "\n";
+}
+
+std::string SettingsFile::moveAside(const std::string& path, std::string& error) {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    std::string base = path + ".damaged-" + stamp;
+    std::string target = base;
+    struct stat st {};
+    for (int n = 2; ::stat(target.c_str(), &st) == 0; ++n) target = base + "-" + std::to_string(n);
+    if (std::rename(path.c_str(), target.c_str()) != 0) {
+        error = std::string("cannot move it aside: ") + std::strerror(errno);
+        return {};
+    }
+    return target;
+}
+
+}  // namespace engine

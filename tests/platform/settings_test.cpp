@@ -1,0 +1,286 @@
+#include "engine/platform/data_folder.h"
+#include "engine/platform/platform.h"
+#include "engine/platform/settings.h"
+#include "engine/platform/settings_file.h"
+#include "engine/core/scene_manager.h"
+#include "engine/runner/extensions.h"
+#include "tests/support/frame_runner.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/trace_capture.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using engine::Settings;
+using testsupport::LogCapture;
+using testsupport::TempDir;
+using testsupport::TraceCapture;
+namespace fs = std::filesystem;
+
+namespace {
+
+class SettingsTest : public ::testing::Test {
+protected:
+    void SetUp() override { Settings::open(dir.path()); }
+    void TearDown() override { Settings::reset(); }
+
+    std::string settingsFile() const { return dir.file(Settings::kFileName); }
+    // A restart: the store is forgotten and read again from its folder.
+    void restart() {
+        Settings::reset();
+        Settings::open(dir.path());
+    }
+    std::vector<std::string> asideFiles() const {
+        std::vector<std::string> found;
+        for (auto& entry : fs::directory_iterator(dir.path()))
+            if (entry.path().filename().string().rfind("settings.json.damaged-", 0) == 0)
+                found.push_back(entry.path().string());
+        return found;
+    }
+
+    TempDir dir;
+};
+
+TEST_F(SettingsTest, ValuesKeepTheirTypeAcrossARestart) {
+    Settings::setString("uname", "بازیکن one");
+    Settings::setString("empty", "");
+    Settings::setString("bytes", std::string("\xff\xfe ok", 5));  // not UTF-8, kept byte for byte
+    Settings::setInt("cnAmnt", -2147483647 - 1);
+    Settings::setInt("savegsingle", 12);
+    Settings::setFloat("volume", 0.1f);
+    Settings::setFloat("whole", 3.0f);
+    Settings::setString("gone", "x");
+    Settings::remove("gone");
+    ASSERT_TRUE(Settings::save());
+
+    restart();
+    EXPECT_EQ(Settings::getString("uname"), "بازیکن one");
+    EXPECT_TRUE(Settings::has("empty"));
+    EXPECT_EQ(Settings::getString("empty", "default"), "");
+    EXPECT_EQ(Settings::getString("bytes"), std::string("\xff\xfe ok", 5));
+    EXPECT_EQ(Settings::getInt("cnAmnt"), -2147483647 - 1);
+    EXPECT_EQ(Settings::getInt("savegsingle"), 12);
+    EXPECT_EQ(Settings::getFloat("volume"), 0.1f);
+    // 3.0 must come back as a float, not as the whole number 3.
+    EXPECT_EQ(Settings::getFloat("whole", -1), 3.0f);
+    EXPECT_EQ(Settings::getInt("whole", -1), -1);
+    EXPECT_FALSE(Settings::has("gone"));
+
+    Settings::clear();
+    ASSERT_TRUE(Settings::save());
+    restart();
+    EXPECT_FALSE(Settings::has("uname"));
+    EXPECT_EQ(Settings::getInt("savegsingle", 7), 7);
+}
+
+TEST_F(SettingsTest, ReadingWithAnotherTypeGivesTheDefault) {
+    Settings::setString("text", "5");
+    Settings::setInt("int", 5);
+    Settings::setFloat("float", 5.0f);
+
+    EXPECT_EQ(Settings::getInt("text", -1), -1);
+    EXPECT_EQ(Settings::getFloat("text", -1), -1);
+    EXPECT_EQ(Settings::getString("int", "d"), "d");
+    EXPECT_EQ(Settings::getFloat("int", -1), -1);
+    EXPECT_EQ(Settings::getString("float", "d"), "d");
+    EXPECT_EQ(Settings::getInt("float", -1), -1);
+    EXPECT_EQ(Settings::getInt("missing"), 0);
+    EXPECT_EQ(Settings::getString("missing"), "");
+
+    // A later write of another type replaces the value and its type.
+    Settings::setInt("text", 9);
+    EXPECT_EQ(Settings::getInt("text"), 9);
+    EXPECT_EQ(Settings::getString("text", "d"), "d");
+}
+
+TEST_F(SettingsTest, ADamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
+    const std::vector<std::pair<const char*, std::string>> damaged = {
+        {"truncated", R"({"version":1,"values":{"emtz":)"},
+        {"empty", ""},
+        {"not json", "emtz=5"},
+        {"binary", std::string("\x00\x01\x02\xff", 4)},
+        {"array", "[1,2,3]"},
+        {"values not an object", R"({"version":1,"values":[]})"},
+        {"unknown version", R"({"version":99,"values":{"emtz":5}})"},
+    };
+    for (auto& [what, contents] : damaged) {
+        SCOPED_TRACE(what);
+        for (auto& old : asideFiles()) fs::remove(old);
+        Settings::reset();
+        testsupport::writeFile(settingsFile(), contents);
+
+        LogCapture log;
+        Settings::open(dir.path());
+        EXPECT_FALSE(Settings::has("emtz"));
+        EXPECT_EQ(log.lines().size(), 1u);
+        EXPECT_TRUE(log.contains("settings.json.damaged-"));
+
+        auto aside = asideFiles();
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(testsupport::readFile(aside[0]), contents);
+        EXPECT_FALSE(fs::exists(settingsFile()));
+
+        // The game goes on with a working store.
+        Settings::setInt("emtz", 3);
+        EXPECT_TRUE(Settings::save());
+        restart();
+        EXPECT_EQ(Settings::getInt("emtz"), 3);
+    }
+}
+
+TEST_F(SettingsTest, MalformedEntriesAreDroppedAndTheRestKept) {
+    testsupport::writeFile(settingsFile(), R"({"version":1,"values":{
+        "emtz": 40, "uname": "ali", "vol": 0.5,
+        "null": null, "flag": true, "list": [1], "huge": 99999999999, "hexbad": {"hex": "zz"}}})");
+    LogCapture log;
+    restart();
+    EXPECT_EQ(Settings::getInt("emtz"), 40);
+    EXPECT_EQ(Settings::getString("uname"), "ali");
+    EXPECT_EQ(Settings::getFloat("vol"), 0.5f);
+    for (const char* key : {"null", "flag", "list", "huge", "hexbad"}) EXPECT_FALSE(Settings::has(key)) << key;
+    EXPECT_EQ(log.count(engine::LogLevel::Warning), 1);
+    EXPECT_TRUE(asideFiles().empty());
+}
+
+TEST_F(SettingsTest, AFailedWriteLeavesTheOldFileWholeAndIsReported) {
+    Settings::setInt("emtz", 1);
+    ASSERT_TRUE(Settings::save());
+    const std::string before = testsupport::readFile(settingsFile());
+
+    struct Blocker {
+        const char* what;
+        bool (*block)(const std::string& dir);
+    };
+    const Blocker blockers[] = {
+        // The temporary file's name is taken by a folder (works even for root).
+        {"temp file blocked", [](const std::string& d) { return fs::create_directory(d + "/settings.json.tmp"); }},
+        // A read-only folder; root ignores permissions, so that case is only run for other users.
+        {"read-only folder", [](const std::string& d) { return geteuid() != 0 && ::chmod(d.c_str(), 0500) == 0; }},
+    };
+    for (const Blocker& b : blockers) {
+        SCOPED_TRACE(b.what);
+        if (!b.block(dir.path())) continue;
+        Settings::setInt("emtz", 2);
+        LogCapture log;
+        EXPECT_FALSE(Settings::save());
+        EXPECT_EQ(log.count(engine::LogLevel::Error), 1);
+        EXPECT_EQ(testsupport::readFile(settingsFile()), before);
+        ::chmod(dir.path().c_str(), 0700);
+        fs::remove(dir.file("settings.json.tmp"));
+    }
+    // Once writing works again the newer value is saved.
+    EXPECT_TRUE(Settings::save());
+    restart();
+    EXPECT_EQ(Settings::getInt("emtz"), 2);
+}
+
+TEST_F(SettingsTest, WritesAndSavesAreTraced) {
+    TraceCapture trace;
+    Settings::setInt("emtz", 5);
+    Settings::setString("email", "a@b.c");
+    Settings::remove("email");
+    Settings::save();
+    auto writes = trace.events("setting");
+    ASSERT_EQ(writes.size(), 3u);
+    EXPECT_EQ(writes[0]["key"], "emtz");
+    EXPECT_EQ(writes[0]["value"], 5);
+    EXPECT_EQ(writes[1]["value"], "a@b.c");
+    EXPECT_TRUE(writes[2]["value"].is_null());
+    EXPECT_EQ(trace.events("save").size(), 1u);
+}
+
+TEST_F(SettingsTest, SavedOnEverySceneLoadAndWhenTheRunEnds) {
+    testsupport::FrameRunner runner;  // loads its blank scene
+    engine::SceneManager::registerScene("Menu", [](engine::Scene&) {});
+    Settings::open(dir.path());  // after the runner's reset, as a run does
+
+    Settings::setInt("SelectedLevel", 3);
+    engine::SceneManager::load("Menu");
+    runner.frames(1);
+    Settings::reset();
+    Settings::open(dir.path());
+    EXPECT_EQ(Settings::getInt("SelectedLevel"), 3);
+
+    Settings::setInt("SelectedLevel", 4);
+    engine::Platform::stop();
+    restart();
+    EXPECT_EQ(Settings::getInt("SelectedLevel"), 4);
+}
+
+TEST(SettingText, WholeNumbersDecimalsAndText) {
+    using V = engine::SettingValue;
+    const std::vector<std::pair<std::string, V>> cases = {
+        {"5", V(5)},
+        {"-12", V(-12)},
+        {"+7", V(7)},
+        {"007", V(7)},
+        {"2147483647", V(2147483647)},
+        {"2147483648", V(std::string("2147483648"))},  // too large for an int: kept as text
+        {"2.5", V(2.5f)},
+        {"-0.25", V(-0.25f)},
+        {".5", V(0.5f)},
+        {"1e3", V(1000.0f)},
+        {"1e99", V(std::string("1e99"))},
+        {"", V(std::string(""))},
+        {"abc", V(std::string("abc"))},
+        {"5 ", V(std::string("5 "))},
+        {"1.2.3", V(std::string("1.2.3"))},
+        {"nan", V(std::string("nan"))},
+        {"-", V(std::string("-"))},
+        {".", V(std::string("."))},
+        {"ir", V(std::string("ir"))},
+    };
+    for (auto& [text, expected] : cases) EXPECT_EQ(engine::parseSettingText(text), expected) << '"' << text << '"';
+}
+
+TEST_F(SettingsTest, TheRunAppliesItsSettingsAndTheSetCommand) {
+    TempDir userDir;
+    engine::RunConfig config;
+    config.headless = true;
+    config.userDir = userDir.path();
+    config.settings = {{"emtz", "40"}, {"vol", "0.5"}, {"ip", "ir"}, {"market", ""}};
+    config.settingStrings = {{"savegsingle", "5"}};
+    ASSERT_EQ(engine::Platform::start(config), "");
+
+    EXPECT_EQ(Settings::folder(), userDir.path());
+    EXPECT_EQ(Settings::getInt("emtz"), 40);
+    EXPECT_EQ(Settings::getFloat("vol"), 0.5f);
+    EXPECT_EQ(Settings::getString("ip"), "ir");
+    EXPECT_TRUE(Settings::has("market"));
+    EXPECT_EQ(Settings::getString("market", "d"), "");
+    EXPECT_EQ(Settings::getString("savegsingle"), "5");
+
+    engine::installPlatform();
+    const auto* set = engine::RunnerExtensions::scriptCommand("set");
+    ASSERT_NE(set, nullptr);
+    EXPECT_EQ((*set)({"cnAmnt", "12"}), "");
+    EXPECT_EQ((*set)({"uname", "Ali", "Reza"}), "");
+    EXPECT_EQ((*set)({"email"}), "");
+    EXPECT_NE((*set)({}), "");
+    EXPECT_EQ(Settings::getInt("cnAmnt"), 12);
+    EXPECT_EQ(Settings::getString("uname"), "Ali Reza");
+    EXPECT_TRUE(Settings::has("email"));
+    EXPECT_EQ(Settings::getString("email", "d"), "");
+
+    config.settings = {{"", "1"}};
+    EXPECT_NE(engine::Platform::start(config), "");
+    engine::Platform::stop();
+}
+
+TEST(SettingsFolder, DefaultFollowsXdgDataHome) {
+    const char* old = std::getenv("XDG_DATA_HOME");
+    std::string saved = old ? old : "";
+    setenv("XDG_DATA_HOME", "/data/home", 1);
+    EXPECT_EQ(engine::DataFolder::defaultPath(), "/data/home/wavegame");
+    setenv("XDG_DATA_HOME", "relative/ignored", 1);
+    EXPECT_EQ(engine::DataFolder::defaultPath().find("relative"), std::string::npos);
+    if (old) setenv("XDG_DATA_HOME", saved.c_str(), 1);
+    else unsetenv("XDG_DATA_HOME");
+}
+
+}  // namespace
