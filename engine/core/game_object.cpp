@@ -69,6 +69,8 @@ void GameObject::setParent(GameObject* parent) {
     }
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    // The world place changed with the parent: let whoever follows the stamp notice.
+    transform_.setLocalPosition(transform_.localPosition());
     if (awake_) refreshActive(parent_ ? parent_->activeInHierarchy_ : true);
 }
 

@@ -123,6 +123,7 @@ RunConfig ArenaTest::arena() {
     RunConfig config;
     config.headless = true;
     config.scene = "Arena";
+    config.userDir = scratchFolder().string();  // never the player's own settings
     return config;
 }
 

@@ -238,7 +238,9 @@ TEST_F(RunnerRun, TheProgramReportsProblemsWithExitCodeTwo) {
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.args));
         std::ostringstream out, err;
-        EXPECT_EQ(engine::runProgram(c.args, out, err), c.exitCode);
+        std::vector<std::string> args = c.args;
+        args.insert(args.end(), {"--userdir", trace.parent_path().string()});  // never the player's settings
+        EXPECT_EQ(engine::runProgram(args, out, err), c.exitCode);
         if (c.err.empty())
             EXPECT_EQ(err.str(), "");
         else

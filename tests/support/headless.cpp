@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 namespace support {
 
 void resetEngine() {
@@ -21,6 +24,11 @@ std::unique_ptr<engine::HeadlessRun> startHeadless(const std::string& scene, std
     if (!engine::SceneManager::has(scene)) app::registerGame();
     config.headless = true;
     config.scene = scene;
+    if (config.userDir.empty()) {
+        // Each run gets settings of its own, never the player's.
+        std::string pattern = (std::filesystem::temp_directory_path() / "game-test-XXXXXX").string();
+        if (mkdtemp(pattern.data())) config.userDir = pattern;
+    }
     auto run = std::make_unique<engine::HeadlessRun>(std::move(config));
     engine::Trace::collect(true);
     if (!script.empty()) run->queueScript(script, "test-script");
