@@ -19,6 +19,16 @@ InputState& state() {
     return s;
 }
 
+// The keyboard's share of the movement axes: arrows, and A/D (W/S), whoever pressed them.
+void updateKeyAxes() {
+    InputState& s = state();
+    auto held = [&](const char* a, const char* b) { return s.held.count(a) > 0 || s.held.count(b) > 0; };
+    float h = (held("Right", "D") ? 1.0f : 0.0f) - (held("Left", "A") ? 1.0f : 0.0f);
+    float v = (held("Up", "W") ? 1.0f : 0.0f) - (held("Down", "S") ? 1.0f : 0.0f);
+    s.axes["Horizontal"]["keys"] = h;
+    s.axes["Vertical"]["keys"] = v;
+}
+
 }  // namespace
 
 bool Input::keyDown(const std::string& key) { return state().down.count(key) > 0; }
@@ -37,11 +47,13 @@ float Input::axis(const std::string& name) {
 void Input::pressKey(const std::string& key) {
     InputState& s = state();
     if (s.held.insert(key).second) s.down.insert(key);
+    updateKeyAxes();
 }
 
 void Input::releaseKey(const std::string& key) {
     InputState& s = state();
     if (s.held.erase(key)) s.up.insert(key);
+    updateKeyAxes();
 }
 
 void Input::tapKey(const std::string& key) {

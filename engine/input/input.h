@@ -31,7 +31,9 @@ public:
     static void reset();
 
     // Key names: "A".."Z", "0".."9", "Space", "Left", "Right", "Up", "Down", "Escape" (also the
-    // back key), "Return", "F11".
+    // back key), "Return", "Backspace", "Tab", "F1".."F12".
+    // Held keys feed two axes (source "keys"): "Horizontal" from Left/Right and A/D, "Vertical"
+    // from Down/Up and S/W. Gamepads write source "gamepad", the on-screen joystick "joystick".
 };
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #include "engine/runner/extensions.h"
+#include "engine/ui/install.h"
 
 // Each engine module that takes part in a run declares its install function here.
 namespace engine {
@@ -9,8 +10,8 @@ void installModules() {
     static bool installed = false;
     if (installed) return;
     installed = true;
-    // Modules add their install calls here.
     installPlatform();
+    installPresentation();
 }
 
 }  // namespace engine

@@ -1,0 +1,16 @@
+#pragma once
+// UTF-8 helpers for text entry and layout. Invalid bytes decode as U+FFFD, never fail.
+
+#include <string>
+#include <string_view>
+
+namespace engine::utf8 {
+
+std::u32string decode(std::string_view text);
+std::string encode(std::u32string_view text);
+void append(std::string& out, char32_t codePoint);
+size_t length(std::string_view text);          // in code points
+std::string dropLast(std::string_view text);    // without its last code point
+std::string firstCodePoints(std::string_view text, size_t count);
+
+}  // namespace engine::utf8

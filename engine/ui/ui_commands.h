@@ -1,0 +1,17 @@
+#pragma once
+// The runner's script commands for the user interface, on the active scene. Each returns ""
+// or an error text.
+//   click OBJECT-NAME       fires the named button (active and interactable)
+//   press HANDLER           fires the first active, interactable button bound to that handler
+//   type OBJECT-NAME TEXT   types the text into the named input field
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+std::string clickCommand(const std::vector<std::string>& args);
+std::string pressCommand(const std::vector<std::string>& args);
+std::string typeCommand(const std::vector<std::string>& args);
+
+}  // namespace engine
