@@ -3,6 +3,7 @@
 #include "actors/level/object_pooler.h"
 #include "engine/platform/settings.h"
 #include "frontend/select_character.h"
+#include "scenes/prefabs/effects_bat_cloud.h"
 #include "tests/support/headless.h"
 
 #include <cmath>
@@ -22,6 +23,8 @@ constexpr Point kPoints[] = {
 
 const char* const kPooled[] = {"Thin", "Fat", "Dog", "MuzziYellow", "MuzziGreen", "MuzziHell", "lifebottle",
                                "BatCloudFx"};
+const char* const kStandIns[] = {"Thin", "Fat", "Dog", "MuzziYellow", "MuzziGreen", "MuzziHell", "lifebottle",
+                                 "BossB", "BossC"};
 
 std::string spotAt(const nlohmann::json& event) {
     const float x = event.value("x", 0.0f), y = event.value("y", 0.0f);
@@ -40,8 +43,11 @@ const std::vector<std::string>& fightingTags() {
 
 void DirectorArena::SetUp() {
     support::resetEngine();
+    engine::Trace::collect(true);
+    engine::Trace::clearCollected();
     engine::Settings::reset();
     PauseStandIn::paused = false;
+    game::selectCharacter::PlayerSelected = false;
 }
 
 void DirectorArena::TearDown() {
@@ -49,15 +55,15 @@ void DirectorArena::TearDown() {
     engine::Templates::clear();
     engine::Settings::reset();
     engine::Time::reset();
+    engine::Trace::close();
 }
 
 void DirectorArena::openArena(const ArenaOptions& options,
                               const std::function<void(engine::Scene&)>& addDirector) {
     // Inert stand-ins: an object with the kind's tag is all a wave counts and places.
-    for (const char* tag : kPooled)
+    for (const char* tag : kStandIns)
         if (!options.missingKinds.count(tag)) engine::Templates::define(tag, tag, [](engine::GameObject&) {});
-    engine::Templates::define("BossB", "BossB", [](engine::GameObject&) {});
-    engine::Templates::define("BossC", "BossC", [](engine::GameObject&) {});
+    scenes::prefabs::registerBatCloudFx();
 
     engine::SceneManager::registerScene("Arena", [options, addDirector](engine::Scene& scene) {
         auto& pool = scene.create("ObjectPooler").addComponent<game::ObjectPooler>();
@@ -81,7 +87,10 @@ void DirectorArena::frames(int count) {
 
 void DirectorArena::runSeconds(double seconds) {
     const double end = engine::Time::time() + seconds;
-    while (engine::Time::time() < end - 1e-6) frames(1);
+    // Bounded: with time stopped no game time passes at all.
+    const int limit = static_cast<int>(seconds / kFrame) + 10;
+    for (int i = 0; i < limit && engine::Time::time() < end - 1e-6; ++i) frames(1);
+    EXPECT_GE(engine::Time::time(), end - 1e-6) << "game time stood still";
 }
 
 bool DirectorArena::framesUntil(const std::function<bool()>& done, int limit) {

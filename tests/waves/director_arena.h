@@ -5,7 +5,6 @@
 
 #include "engine/core/engine.h"
 #include "engine/ui/text.h"
-#include "tests/support/trace_capture.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +27,38 @@ struct ArenaOptions {
     bool pauseStandIn = false;             // without it, the win routine's time stop holds
     std::set<std::string> missingKinds;    // pooled kinds with no template (fetches yield none)
 };
+
+// The enemy and boss tags that the programs count.
+const std::vector<std::string>& fightingTags();
+
+// Wires a director's scene fields to the arena's objects.
+template <class D>
+void wireArenaDirector(D& d, engine::Scene& scene) {
+    auto named = [&scene](const char* name) {
+        return engine::Handle<engine::GameObject>(scene.findIncludingInactive(name));
+    };
+    d.spawnPosRightOne = named("R1");
+    d.SpawnPosRightTwo = named("R2");
+    d.spawnPosLeftOne = named("L1");
+    d.SpawnPosLeftTwo = named("L2");
+    d.bottlespawnPosOne = named("B1");
+    d.bottlespawnPosTwo = named("B2");
+    if constexpr (requires { d.batpos1; }) {
+        d.batpos1 = named("batpos1");
+        d.batpos2 = named("batpos2");
+        d.batpos3 = named("batpos3");
+        d.bossBpref = engine::Prefab{"BossB"};
+    } else {
+        d.bossCpref = engine::Prefab{"BossC"};
+    }
+    const std::pair<engine::Handle<engine::GameObject>*, const char*> objects[] = {
+        {&d.themeSt, "themeSt"},   {&d.bossSt, "bossSt"},      {&d.clapping, "clapping"},
+        {&d.finalmusic, "finalmusic"}, {&d.admobObj, "admobObj"}, {&d.allskyrocket, "allskyrocket"},
+        {&d.YouWin, "YouWin"}};
+    for (auto [field, name] : objects) *field = named(name);
+    d.WaveText = scene.findIncludingInactive("WaveText")->getComponent<engine::Text>();
+    d.currentlevelwavestxt = scene.findIncludingInactive("currentlevelwavestxt")->getComponent<engine::Text>();
+}
 
 class DirectorArena : public ::testing::Test {
 protected:
@@ -64,43 +95,10 @@ protected:
     std::string text(const std::string& name) const;
     int activeEnemies() const;
 
-    testsupport::TraceCapture trace_;
     engine::Scene* scene_ = nullptr;
 
 private:
     void openArena(const ArenaOptions& options, const std::function<void(engine::Scene&)>& addDirector);
 };
-
-// The enemy and boss tags that the programs count.
-const std::vector<std::string>& fightingTags();
-
-// Wires a director's scene fields to the arena's objects.
-template <class D>
-void wireArenaDirector(D& d, engine::Scene& scene) {
-    auto named = [&scene](const char* name) {
-        return engine::Handle<engine::GameObject>(scene.findIncludingInactive(name));
-    };
-    d.spawnPosRightOne = named("R1");
-    d.SpawnPosRightTwo = named("R2");
-    d.spawnPosLeftOne = named("L1");
-    d.SpawnPosLeftTwo = named("L2");
-    d.bottlespawnPosOne = named("B1");
-    d.bottlespawnPosTwo = named("B2");
-    if constexpr (requires { d.batpos1; }) {
-        d.batpos1 = named("batpos1");
-        d.batpos2 = named("batpos2");
-        d.batpos3 = named("batpos3");
-        d.bossBpref = engine::Prefab{"BossB"};
-    } else {
-        d.bossCpref = engine::Prefab{"BossC"};
-    }
-    const std::pair<engine::Handle<engine::GameObject>*, const char*> objects[] = {
-        {&d.themeSt, "themeSt"},   {&d.bossSt, "bossSt"},      {&d.clapping, "clapping"},
-        {&d.finalmusic, "finalmusic"}, {&d.admobObj, "admobObj"}, {&d.allskyrocket, "allskyrocket"},
-        {&d.YouWin, "YouWin"}};
-    for (auto [field, name] : objects) *field = named(name);
-    d.WaveText = scene.findIncludingInactive("WaveText")->getComponent<engine::Text>();
-    d.currentlevelwavestxt = scene.findIncludingInactive("currentlevelwavestxt")->getComponent<engine::Text>();
-}
 
 }  // namespace wavetests
