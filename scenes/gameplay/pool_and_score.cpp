@@ -1,7 +1,68 @@
+// The level's object pool with its items, the score keeper with its points text, and the
+// progress upload.
+#include "actors/level/object_pooler.h"
+#include "actors/level/save_load_game.h"
+#include "actors/level/score_manager.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
 #include "scenes/gameplay/gameplay_scene.h"
 
 namespace scenes::gameplay {
 
-void buildPoolAndScore(engine::Scene& /*scene*/, GamePlayParts& /*parts*/) {}
+namespace {
+
+// What the level fetches by tag. Each pooled template is registered under its tag; an item
+// whose template does not exist (yet) is left out. Every item may grow, since callers count on
+// an object for each fetch (a fifty-wave level asks for up to nine in one frame).
+struct PoolEntry {
+    const char* tag;
+    int amount;
+};
+constexpr PoolEntry kPoolEntries[] = {
+    {"Thin", 8},        {"Fat", 6},          {"Dog", 6},           {"MuzziYellow", 4}, {"MuzziGreen", 4},
+    {"MuzziHell", 4},   {"lifebottle", 3},   {"bullet", 10},       {"shapalagh", 5},   {"MHbullet", 8},
+    {"MGbullet", 8},    {"EFthindeath", 4},  {"EFfatdeath", 4},    {"EFdogdeath", 4},  {"EFmuzzideath", 4},
+    {"BDeathFx", 2},    {"RockHitFx", 6},    {"BatCloudFx", 1},    {"EDeathFx", 4},
+};
+
+void buildPool(engine::Scene& scene, GamePlayParts& parts) {
+    engine::GameObject& object = scene.create("ObjectPooler");
+    auto& pool = object.addComponent<game::ObjectPooler>();
+    for (const PoolEntry& entry : kPoolEntries)
+        if (engine::Templates::has(entry.tag)) pool.itemsToPool.push_back({entry.amount, engine::Prefab{entry.tag}, true});
+    parts.pool = &object;
+}
+
+engine::GameObject& levelCanvas(engine::Scene& scene, GamePlayParts& parts) {
+    if (!parts.canvas) {
+        parts.canvas = &scene.create("Canvas");
+        parts.canvas->addComponent<engine::Canvas>();
+    }
+    return *parts.canvas;
+}
+
+void buildScoreKeeper(engine::Scene& scene, GamePlayParts& parts) {
+    engine::GameObject& textObject = scene.create("Scoretxt", &levelCanvas(scene, parts));
+    auto& text = textObject.addComponent<engine::Text>();
+    text.setAnchor({1.0f, 1.0f});  // top right, beside the points label
+    text.setPivot({1.0f, 1.0f});
+    text.setAnchoredPosition({-24, -16});
+    text.setSize({160, 40});
+    text.setFontSize(28);
+    text.setAlignment(engine::HAlign::Right);
+
+    engine::GameObject& object = scene.create("ScoreManager");
+    auto& keeper = object.addComponent<game::ScoreManager>();
+    keeper.Scoretxt = &text;
+    parts.scoreManager = &object;
+}
+
+}  // namespace
+
+void buildPoolAndScore(engine::Scene& scene, GamePlayParts& parts) {
+    buildPool(scene, parts);
+    buildScoreKeeper(scene, parts);
+    scene.create("SaveLoadgame").addComponent<game::SaveLoadgame>();
+}
 
 }  // namespace scenes::gameplay

@@ -102,8 +102,9 @@ TEST_F(RunnerScript, InputCommandsTakeEffectInTheirOwnFrameBeforeTheSceneSteps) 
         bool rightHeld;
         float horizontal;
     };
+    // A held arrow key feeds the axis too; the strongest source wins.
     const std::vector<Expected> expected = {
-        {1, true, true, 0.0f},   {2, false, true, 0.0f},  {3, false, true, -0.5f},
+        {1, true, true, 1.0f},    {2, false, true, 1.0f},  {3, false, true, 1.0f},
         {4, false, false, -0.5f}, {5, true, false, 0.0f}, {6, false, false, 0.0f},
     };
     ASSERT_EQ(inputSamples().size(), expected.size());

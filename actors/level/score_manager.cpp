@@ -1,0 +1,148 @@
+#include "actors/level/score_manager.h"
+
+#include "engine/platform/settings.h"
+#include "engine/platform/web.h"
+#include "frontend/services/pending_upload.h"
+#include "frontend/services/service_requests.h"
+#include "frontend/services/web_failure.h"
+
+#include <array>
+#include <functional>
+#include <limits>
+
+namespace game {
+
+namespace {
+
+constexpr std::array<LevelPoints, 12> kLevelPoints = {{
+    {"SpringOnefloorFiveWavesSingle", "emtzlevelOnesingle", 0},
+    {"GraveOnefloorFiveWavesSingle", "emtzlevelTwosingle", 0},
+    {"WinterOnefloorFiveWavesSingle", "emtzlevelThreesingle", 0},
+    {"SpringOnefloorTenWavesSingle", "emtzlevelFoursingle", 0},
+    {"GraveOnefloorTenWavesSingle", "emtzlevelFivesingle", 0},
+    {"WinterOnefloorTenWavesSingle", "emtzlevelSixsingle", 0},
+    {"SpringOnefloorTwentyWavesSingle", "emtzlevelSevensingle", 0},
+    {"GraveOnefloorTwentyWavesSingle", "emtzlevelEightsingle", 0},
+    {"WinterOnefloorTwentyWavesSingle", "emtzlevelNinesingle", 0},
+    {"SpringOnefloorInfinityWavesSingle", "emtzlevelTensingle", 500},
+    {"GraveOnefloorInfinityWavesSingle", "emtzlevelElevensingle", 500},
+    {"WinterOnefloorInfinityWavesSingle", "emtzlevelTwelvesingle", 500},
+}};
+
+// Stored totals come from a file the player can edit: never overflow on them.
+int saturatingAdd(int a, int b) {
+    long long sum = static_cast<long long>(a) + b;
+    if (sum > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+    if (sum < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+    return static_cast<int>(sum);
+}
+
+const services::ServiceRequest& scoreRequest() { return services::serviceRequest(services::Request::ScoreUpload); }
+
+std::string storedTotal() { return std::to_string(engine::Settings::getInt("emtz", 0)); }
+
+}  // namespace
+
+const LevelPoints* levelPoints(std::string_view level) {
+    for (const LevelPoints& row : kLevelPoints)
+        if (row.level == level) return &row;
+    return nullptr;
+}
+
+ScoreManager::ScoreManager() : uploadPath(scoreRequest().path) {
+    guardMask_ = static_cast<int>(std::hash<const void*>{}(this) & 0x7fffffff) | 0x2a5b;
+    guardedPoints_ = emtiaz ^ guardMask_;
+    defineHandler("emtiazplayerhits", [this] { emtiazplayerhits(); });
+    defineHandler("emtiazPalakhmoon", [this] { emtiazPalakhmoon(); });
+    defineHandler("emtiazplayerhitsPro", [this] { emtiazplayerhitsPro(); });
+    defineHandler("UpdateTotalScore", [this] { UpdateTotalScore(); });
+    defineHandler("scoretest", [this] { scoretest(); });
+}
+
+ScoreManager* ScoreManager::Instance() {
+    if (!instance_) {
+        engine::Scene* scene = engine::SceneManager::active();
+        instance_ = scene ? scene->findFirst<ScoreManager>() : nullptr;
+    }
+    return instance_.get();
+}
+
+void ScoreManager::onStart() {
+    setPoints(engine::Settings::getInt("emtz", 0));
+    showPoints();
+}
+
+void ScoreManager::onUpdate() { keepPointsHonest(); }
+
+void ScoreManager::onDisable() {
+    // The upload's routine ends with the object; its answer will never be handled.
+    upload_.end();
+    isendingscore = false;
+}
+
+void ScoreManager::setPoints(int points) {
+    emtiaz = points;
+    guardedPoints_ = points ^ guardMask_;
+}
+
+void ScoreManager::keepPointsHonest() {
+    int honest = guardedPoints_ ^ guardMask_;
+    if (emtiaz != honest) {
+        emtiaz = honest;
+        showPoints();
+    }
+}
+
+void ScoreManager::addPoints(int points) {
+    keepPointsHonest();
+    setPoints(saturatingAdd(emtiaz, points));
+    showPoints();
+}
+
+void ScoreManager::showPoints() {
+    if (Scoretxt) Scoretxt->setText(std::to_string(emtiaz));
+}
+
+void ScoreManager::UpdateTotalScore() {
+    selectedLevel = engine::Settings::getString("SelectedLevel", "");
+    const LevelPoints* row = levelPoints(selectedLevel);
+    if (!row) return;
+    engine::Settings::setInt("emtz", saturatingAdd(engine::Settings::getInt(std::string(row->key), 0), row->added));
+    startPointsUpload();
+}
+
+void ScoreManager::scoretest() {
+    engine::Settings::setInt("emtz", saturatingAdd(engine::Settings::getInt("emtz", 0), 32));
+    startPointsUpload();
+}
+
+void ScoreManager::startPointsUpload() {
+    // An inactive keeper runs no routine: nothing goes out, and nothing is left in flight.
+    if (upload_.begin() && !startRoutine(PointsUpload())) upload_.end();
+}
+
+engine::Routine ScoreManager::PointsUpload() {
+    for (;;) {
+        std::string email = engine::Settings::getString("email", "");
+        if (email.empty()) break;
+        isendingscore = true;
+        std::string total = storedTotal();
+        // Pending until the service confirms: a level left during the upload sends it again later.
+        services::markPending(services::kScoreMarker);
+        upload_.sent(total);
+        std::vector<std::string> values{email, total};
+        engine::FormFields form = services::buildForm(scoreRequest(), values);
+        engine::WebResult result = co_await engine::WebRequests::postToService(uploadPath, std::move(form));
+        engine::Log::info(result.body);
+        isendingscore = false;
+        // Only the exact "successfully score updated" confirms the upload.
+        if (services::classify(result, scoreRequest()) == services::Failure::None)
+            services::markDone(services::kScoreMarker);
+        else
+            services::markPending(services::kScoreMarker);
+        if (!upload_.again(storedTotal())) co_return;
+    }
+    upload_.end();
+}
+
+}  // namespace game

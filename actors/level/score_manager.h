@@ -1,0 +1,66 @@
+#pragma once
+// The level's score keeper: counts the points of the running level from the stored total and
+// shows them, turns a finished single-player level's points into the player's total ("emtz")
+// and uploads that total for a signed-in player.
+
+#include "engine/core/engine.h"
+#include "engine/ui/text.h"
+#include "frontend/services/single_upload.h"
+
+#include <string>
+#include <string_view>
+
+namespace game {
+
+// A one-floor single-player level: the settings key its director writes its points under, and
+// what the level's end adds to them on the way into "emtz".
+struct LevelPoints {
+    std::string_view level;
+    std::string_view key;
+    int added;
+};
+
+// The row of a level identifier; nullptr for two-floor, two-player, network and unknown levels.
+const LevelPoints* levelPoints(std::string_view level);
+
+class ScoreManager : public engine::Component {
+public:
+    int emtiaz = 0;              // points of the running level, starting from the stored total
+    bool isendingscore = false;  // a points upload waits for its answer
+    engine::Handle<engine::Text> Scoretxt;
+    std::string selectedLevel;
+    std::string uploadPath;      // the points upload's path on the game's web service
+
+    ScoreManager();
+
+    static ScoreManager* Instance();
+
+    void emtiazplayerhits() { addPoints(1); }
+    void emtiazPalakhmoon() { addPoints(2); }
+    void emtiazplayerhitsPro() { addPoints(3); }
+    // Copies the selected level's points into "emtz" and uploads them.
+    void UpdateTotalScore();
+    // Adds 32 to the stored total and uploads it (a developer's check of the upload).
+    void scoretest();
+
+    void onStart() override;
+    void onUpdate() override;
+    void onDisable() override;
+    int defaultUpdateOrder() const override { return -900; }  // guard checked before others read the points
+
+private:
+    void addPoints(int points);
+    void setPoints(int points);
+    void showPoints();
+    void keepPointsHonest();
+    void startPointsUpload();
+    engine::Routine PointsUpload();
+
+    // emtiaz as last set by this class, kept masked so a memory edit of emtiaz is undone.
+    int guardedPoints_ = 0;
+    int guardMask_ = 0;
+    services::SingleUpload upload_;
+    static inline engine::Handle<ScoreManager> instance_;
+};
+
+}  // namespace game

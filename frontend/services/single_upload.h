@@ -1,0 +1,49 @@
+#pragma once
+// Keeps at most one upload of a kind in flight. An upload asked for while one is in flight is
+// not sent beside it; once the answer is in it goes out again, but only when the value it would
+// send differs from the one that went out. An upload asked for every frame thus sends once.
+
+#include <string>
+#include <utility>
+
+namespace game::services {
+
+class SingleUpload {
+public:
+    bool inFlight() const { return inFlight_; }
+
+    // True: nothing is in flight, start the upload now. False: the ask is remembered.
+    bool begin() {
+        if (inFlight_) {
+            askedAgain_ = true;
+            return false;
+        }
+        inFlight_ = true;
+        askedAgain_ = false;
+        return true;
+    }
+
+    // The request went out carrying `value`.
+    void sent(std::string value) { sentValue_ = std::move(value); }
+
+    // Its answer has been handled. True: it must go out again with `current` (still in flight).
+    bool again(const std::string& current) {
+        bool resend = askedAgain_ && current != sentValue_;
+        askedAgain_ = false;
+        inFlight_ = resend;
+        return resend;
+    }
+
+    // The upload ended without an answer to wait for (nothing to send, or its routine was cut off).
+    void end() {
+        inFlight_ = false;
+        askedAgain_ = false;
+    }
+
+private:
+    bool inFlight_ = false;
+    bool askedAgain_ = false;
+    std::string sentValue_;
+};
+
+}  // namespace game::services
