@@ -26,6 +26,15 @@ struct LevelLength {
 };
 using WorldLevels = std::array<LevelLength, 4>;
 
+// Switches a scene object, when the scene gave one.
+inline void show(const engine::Handle<engine::GameObject>& object, bool active) {
+    if (object) object->setActive(active);
+}
+
+inline void setText(const engine::Handle<engine::Text>& text, std::string_view value) {
+    if (text) text->setText(std::string(value));
+}
+
 inline bool& lengthFlag(WaveFlags& flags, int length) {
     switch (length) {
         case 0: return flags.fiveWaves;
@@ -53,7 +62,7 @@ engine::Routine chooseLevel(D& d, const WorldLevels& levels) {
         const LevelLength& length = levels[i];
         if (d.selectedLevel != length.level && !(i == 0 && d.selectedLevel.empty())) continue;
         lengthFlag(d, i) = true;
-        if (d.currentlevelwavestxt) d.currentlevelwavestxt->setText(std::string(length.waveCount));
+        setText(d.currentlevelwavestxt, length.waveCount);
         d.waveCounter = 0;
     }
     co_await engine::nextFrame();
@@ -83,8 +92,8 @@ void directorFrame(D& d, const WorldLevels& levels) {
         if (!key.empty() && !length.zeroedBeforeProgram && heroDead()) engine::Settings::setInt(key, 0);
     }
     if ((heroPicked() && heroDead()) || engine::Settings::getString("sound", "") == "off") {
-        if (d.bossSt) d.bossSt->setActive(false);
-        if (d.themeSt) d.themeSt->setActive(false);
+        show(d.bossSt, false);
+        show(d.themeSt, false);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/platform/settings.h"
 #include "engine/ui/text.h"
 #include "waves/director_calls.h"
+#include "waves/director_model.h"
 #include "waves/wm_grave_one_floor_tenwave.h"
 #include "waves/wm_winter_one_floor_tenwaves.h"
 
@@ -16,14 +17,6 @@ using engine::Handle;
 using engine::Settings;
 
 bool soundOn() { return Settings::getString("sound", "").empty(); }
-
-void show(const Handle<GameObject>& object, bool active) {
-    if (object) object->setActive(active);
-}
-
-void setText(const Handle<engine::Text>& text, std::string_view value) {
-    if (text) text->setText(std::string(value));
-}
 
 template <class D>
 const Handle<GameObject>& spawnPoint(const D& d, Spot spot) {

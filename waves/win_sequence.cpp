@@ -4,9 +4,6 @@ namespace game::waves {
 
 engine::Routine winSequence(engine::Handle<engine::GameObject> allskyrocket,
                             engine::Handle<engine::GameObject> YouWin) {
-    auto show = [](const engine::Handle<engine::GameObject>& object, bool active) {
-        if (object) object->setActive(active);
-    };
     engine::Time::setTimeScale(0.0f);
     co_await engine::waitSeconds(0.5f);
     for (;;) {

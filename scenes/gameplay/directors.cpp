@@ -105,12 +105,12 @@ DirectorObjects buildShared(engine::Scene& scene, GamePlayParts& parts) {
         return made;
     });
     GameObject& display = madeOr(parts.displayWave, [&]() -> GameObject& {
-        GameObject& made = scene.create("displayWave", &canvas);
-        made.addComponent<engine::UiElement>().stretch();
-        return made;
+        return uiChild<engine::Panel>(scene, canvas, "displayWave", {0.5f, 1}, {0, -40}, {300, 56}).gameObject();
     });
-    o.waveText = &text(scene, display, "WaveText", "", {0.5f, 1}, {-30, -14}, {260, 44}, 30);
-    o.waveCount = &text(scene, display, "currentlevelwavestxt", "-", {0.5f, 1}, {120, -14}, {80, 44}, 30);
+    o.waveText = &text(scene, display, "WaveText", "", {0, 0.5f}, {12, 0}, {200, 48}, 28);
+    o.waveCount = &text(scene, display, "currentlevelwavestxt", "-", {1, 0.5f}, {-12, 0}, {70, 48}, 28);
+    o.waveText->setAlignment(engine::HAlign::Left);
+    o.waveCount->setAlignment(engine::HAlign::Right);
 
     o.themeSt = &madeOr(parts.themeSoundTrack, [&]() -> GameObject& { return music(scene, "ThemeSoundTrack", true); });
     o.bossSt = &madeOr(parts.bossSoundTrack, [&]() -> GameObject& { return music(scene, "BossSoundTrack", false); });
