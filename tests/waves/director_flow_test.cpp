@@ -237,3 +237,20 @@ TEST_F(DirectorFlow, TheWaveStepFlagsMoveOnOneAtATime) {
 
 }  // namespace
 }  // namespace wavetests
+
+namespace wavetests {
+namespace {
+
+using game::WMGraveOneFloorTenwave;
+
+TEST_F(DirectorArena, TheGraveDirectorIsFoundOnceAndLookedUpAgainWhenItIsGone) {
+    auto& d = load<WMGraveOneFloorTenwave>();
+    frames(1);
+    EXPECT_EQ(WMGraveOneFloorTenwave::Instance(), &d);
+    d.gameObject().destroy();
+    frames(1);
+    EXPECT_EQ(WMGraveOneFloorTenwave::Instance(), nullptr);
+}
+
+}  // namespace
+}  // namespace wavetests
