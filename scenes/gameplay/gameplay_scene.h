@@ -11,10 +11,10 @@ struct GamePlayParts {
     engine::GameObject* canvas = nullptr;         // the level's screen-space user interface
     engine::GameObject* brumkel = nullptr;        // the title hero
     engine::GameObject* zaravuvaze = nullptr;     // the second hero
+    engine::GameObject* displayWave = nullptr;    // the wave display, shown once a hero is picked
     engine::GameObject* pool = nullptr;           // the object pool
     engine::GameObject* scoreManager = nullptr;
     // Made by the level control (buildLevelControl) unless an earlier part made them first.
-    engine::GameObject* displayWave = nullptr;      // the wave number display, hidden while paused
     engine::GameObject* gameoverPanel = nullptr;    // the hero shows it a while after its death
     engine::GameObject* youWin = nullptr;           // the win panel the directors show
     engine::GameObject* admobObj = nullptr;         // the rewarded-video offer of the level end
