@@ -46,7 +46,8 @@ protected:
                    std::string script = "", bool pick = true) {
         config.webService = service.baseUrl();
         if (level) config.settingStrings.push_back({"SelectedLevel", *level});
-        script = std::string("1 activate ") + director + "\n" + (pick ? "2 press SelectBrumkel\n" : "") + script;
+        // After the first frame, in which the level manager switches the directors as the level asks.
+        script = std::string("2 activate ") + director + "\n" + (pick ? "3 press SelectBrumkel\n" : "") + script;
         run = support::startHeadless("GamePlay", script, config);
         ASSERT_TRUE(run->started());
     }
@@ -240,7 +241,7 @@ TEST_F(GamePlayWaves, WithSoundOffTheMusicIsOffFromTheFirstFrame) {
     engine::RunConfig config;
     config.settingStrings = {{"sound", "off"}};
     start("GraveOnefloorTenWavesSingle", config);
-    frames(1);
+    frames(2);  // the director's first frame
     EXPECT_FALSE(active("ThemeSoundTrack"));
     EXPECT_FALSE(active("BossSoundTrack"));
     frames(200);
@@ -254,7 +255,7 @@ TEST_F(GamePlayWaves, TheGraveLevelsFirstBatCloudComesAtThreeSecondsWithNoHeroPi
     for (auto& event : support::tracedEvents("activate"))
         if (event.value("tag", "") == "BatCloudFx") clouds.push_back(event);
     ASSERT_EQ(clouds.size(), 1u);
-    EXPECT_NEAR(clouds[0].value("t", 0.0), 3.0, 2.0 / 60);
+    EXPECT_NEAR(clouds[0].value("t", 0.0), 3.0 + 2.0 / 60, 1.0 / 60) << "3 s after the director came into play";
     EXPECT_EQ(texts("WaveText"), std::vector<std::string>{}) << "no wave before the pick";
 }
 
