@@ -4,13 +4,8 @@
 #include "actors/level/save_load_game.h"
 #include "actors/level/score_manager.h"
 #include "engine/core/engine.h"
-#include "frontend/select_character.h"
-
-// Interim: the advertising manager is wired once it is part of the game.
-#if __has_include("frontend/admob_manager.h")
 #include "frontend/admob_manager.h"
-#define WAVES_HAVE_ADS 1
-#endif
+#include "frontend/select_character.h"
 
 namespace game::waves {
 
@@ -36,12 +31,10 @@ void sendProgress() {
 }
 
 void offerRewardedVideo() {
-#ifdef WAVES_HAVE_ADS
     if (AdmobManager* ads = AdmobManager::Instance()) {
         ads->RequestRewardBasedVideo();
         ads->UserOptToWatchAd();
     }
-#endif
 }
 
 }  // namespace game::waves

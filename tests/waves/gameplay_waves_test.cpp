@@ -4,6 +4,7 @@
 #include "actors/hero/single_player.h"
 #include "actors/level/score_manager.h"
 #include "app/game_setup.h"
+#include "engine/platform/ads.h"
 #include "engine/platform/settings.h"
 #include "engine/platform/web.h"
 #include "tests/support/headless.h"
@@ -28,6 +29,7 @@ protected:
     void SetUp() override {
         support::resetEngine();
         engine::Settings::reset();
+        engine::Ads::reset();  // no video left loaded or showing by an earlier run
         app::registerGame();
         // Kinds not built yet get inert stand-ins, so every wave has something to fight.
         for (const char* tag : {"Thin", "Fat", "Dog", "MuzziYellow", "MuzziGreen", "MuzziHell"})
@@ -88,6 +90,12 @@ protected:
             if (event.value("object", "") == object) shown.push_back(event.value("text", ""));
         return shown;
     }
+    // Game time of the first activation of the named object; -1 when it never came.
+    static double firstActivation(const std::string& name) {
+        for (auto& event : support::tracedEvents("activate"))
+            if (event.value("name", "") == name) return event.value("t", 0.0);
+        return -1;
+    }
     static size_t posts(const std::string& path) {
         size_t count = 0;
         for (auto& event : support::tracedEvents("http")) count += event.value("path", "") == path;
@@ -134,6 +142,7 @@ TEST_F(GamePlayWaves, AGraveFiveWaveLevelPlayedToTheWinShowsEveryWaveAndEndsWith
     game::ScoreManager::Instance()->emtiazplayerhitsPro();
     frames(730);
     stepUntilAnswered();
+    frames(300);  // the win display's 3.5 s
 
     EXPECT_EQ(texts("WaveText"), (std::vector<std::string>{"Wave 1", "Wave 2", "Wave 3", "Wave 4", "Wave 5"}));
     EXPECT_EQ(texts("currentlevelwavestxt").back(), "5");
@@ -147,7 +156,22 @@ TEST_F(GamePlayWaves, AGraveFiveWaveLevelPlayedToTheWinShowsEveryWaveAndEndsWith
     EXPECT_TRUE(active("clapping"));
     EXPECT_TRUE(active("finalmusic"));
     EXPECT_FALSE(active("ThemeSoundTrack"));
-    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+
+    // The win routine: time stops when the level closes, the fireworks flash three times while
+    // the pause button lets time run again, and the win panel shows 3.5 s of game time later.
+    const double closedAt = firstActivation("clapping");
+    ASSERT_GE(closedAt, 0.0);
+    bool stopped = false;
+    for (auto& event : support::tracedEvents("timescale"))
+        stopped = stopped || (event.value("value", 1.0) == 0.0 && event.value("t", 0.0) == closedAt);
+    EXPECT_TRUE(stopped) << "time stops in the closing frame";
+    const double winAt = firstActivation("YouWin");
+    EXPECT_NEAR(winAt - closedAt, 3.5, 3.0 / 60);
+    int flashes = 0;
+    for (auto& event : support::tracedEvents("activate"))
+        flashes += event.value("name", "") == "allskyrocket" && event.value("t", 0.0) < winAt;
+    EXPECT_EQ(flashes, 3);
+    EXPECT_TRUE(active("YouWin"));
 }
 
 TEST_F(GamePlayWaves, TheWinterTenWaveEndStartsTheProgressUploadOnce) {
@@ -164,6 +188,33 @@ TEST_F(GamePlayWaves, TheWinterTenWaveEndStartsTheProgressUploadOnce) {
     EXPECT_EQ(posts("/zup/zupfiles/saveg.php"), 1u);
     ASSERT_EQ(service.requestsTo("/zup/zupfiles/saveg.php").size(), 1u);
     EXPECT_EQ(service.requestsTo("/zup/zupfiles/saveg.php")[0].field("savegsinglemode"), "7");
+}
+
+TEST_F(GamePlayWaves, TheLevelEndOffersARewardedVideoExceptOnTheWinterFiveWaveLevel) {
+    const std::pair<const char*, int> rows[] = {
+        {"GraveOnefloorFiveWavesSingle", 5}, {"GraveOnefloorTenWavesSingle", 10},
+        {"WinterOnefloorFiveWavesSingle", 5}, {"WinterOnefloorTenWavesSingle", 10}};
+    for (const auto& [level, waves] : rows) {
+        SCOPED_TRACE(level);
+        TearDown();
+        SetUp();
+        start(level);
+        engine::AdsConfig ads;  // before the manager's first load, in the first frame
+        ads.rewardedUnit = "test-unit";
+        engine::Ads::configure(ads);
+        // Only the level end shows a video here; the manager's own first one has loaded long before.
+        for (int k = 1; k <= waves; ++k) {
+            if (k > 1) clearNow();
+            ASSERT_TRUE(awaitWave(k));
+        }
+        clearNow();
+        for (int i = 0; i < 200 && flags()->waveStep(waves); ++i) frames(1);
+        ASSERT_FALSE(flags()->waveStep(waves));
+        int shows = 0;
+        for (auto& event : support::tracedEvents("ad")) shows += event.value("call", "") == "show";
+        EXPECT_EQ(shows, std::string(level) == "WinterOnefloorFiveWavesSingle" ? 0 : 1);
+        EXPECT_TRUE(active("admobObj"));
+    }
 }
 
 struct DeadHeroRow {
@@ -273,7 +324,7 @@ TEST_F(GamePlayWaves, TheWaveDisplayShowsTheChosenLengthAndTheFirstWaveInTheText
         {"WMWinterOnefloorObj", std::nullopt, "ir", " موج 1", "5"},
         {"WMWinterOnefloorObj", "WinterOnefloorTenWavesSingle", "ir", "موج 1", "10"},
         {"WMGraveOnefloorObj", "GraveOnefloorTenWavesSingle", "", "Wave 1", "10"},
-        {"WMGraveOnefloorObj", "WinterOnefloorTenWavesSingle", "", "", "-"},
+        {"WMGraveOnefloorObj", "SpringOnefloorTenWavesSingle", "", "", "-"},
     };
     for (const DisplayRow& row : rows) {
         SCOPED_TRACE(std::string(row.director) + " " + row.level.value_or("(none)") + " ip=" + row.ip);
