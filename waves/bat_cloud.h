@@ -9,7 +9,7 @@ namespace game {
 class BatCloud : public engine::Component {
 public:
     float lifeTime = 4.0f;               // seconds of game time per showing
-    engine::Vec2 drift{-1.5f, 0.4f};     // units per second
+    engine::Vec2 drift{-1.5f, 0.2f};     // units per second
     float age = 0.0f;
 
     void onEnable() override { age = 0.0f; }

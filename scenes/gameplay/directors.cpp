@@ -32,8 +32,8 @@ constexpr Point kSpawnPoints[] = {
     {"spawnPosLeftOne", {-17, -2.5f, 0}},   {"SpawnPosLeftTwo", {-21, -2.5f, 0}},
     {"bottlespawnPosOne", {-7, -2.5f, 0}},  {"bottlespawnPosTwo", {3, -2.5f, 0}},
 };
-// In the sky over the graves, below the ceiling of the two-floor levels.
-constexpr Point kBatPoints[] = {{"batpos1", {-15, 2.5f, 0}}, {"batpos2", {-3, 3.2f, 0}}, {"batpos3", {8, 2.6f, 0}}};
+// In the sky over the graves, clear of the wave display at the top of the view.
+constexpr Point kBatPoints[] = {{"batpos1", {-15, 1.6f, 0}}, {"batpos2", {-3, 2.0f, 0}}, {"batpos3", {8, 1.5f, 0}}};
 
 // What both directors are wired to.
 struct DirectorObjects {
