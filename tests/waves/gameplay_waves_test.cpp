@@ -129,10 +129,9 @@ protected:
 };
 
 TEST_F(GamePlayWaves, AGraveFiveWaveLevelPlayedToTheWinShowsEveryWaveAndEndsWithOneScoreUpload) {
-    // The answer comes after the level end is over: the keeper sends one upload however often
-    // the end asks for it while one is in flight.
-    service.answer("/zup/zupfiles/upscre.php",
-                   testsupport::ScriptedAnswer::delayed(3.0, 200, "successfully score updated"));
+    // The level end asks for the upload in every frame of its countdown, before and after the
+    // answer comes back: the keeper sends the total once.
+    service.answer("/zup/zupfiles/upscre.php", 200, "successfully score updated");
     engine::RunConfig config;
     config.settings = {{"savegsingle", "2"}, {"emtz", "40"}};
     config.settingStrings = {{"email", "player@example.com"}, {"pkname", "org.wavegame.game"}};
