@@ -6,6 +6,8 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/collider_keys.h"
 #include "engine/physics/box_collider.h"
+#include "engine/physics/layers.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/looks.h"
 #include "engine/render/sprite_renderer.h"
@@ -21,6 +23,8 @@ using engine::Color;
 using engine::Shape;
 using engine::Vec2;
 
+// Enemies pass through one another, so a wave spawned at one point spreads out by chasing.
+constexpr int kEnemyLayer = 10;
 constexpr const char* kSword = "ThinSword";
 constexpr const char* kSmoke = "SpawnSmoke";
 // Lying on the ground: the bottom edge stays where the standing box had it.
@@ -133,6 +137,7 @@ std::shared_ptr<const engine::AnimatorController> puffController(float seconds) 
 void buildThin(engine::GameObject& root, const std::shared_ptr<const engine::AnimatorController>& controller,
                const std::shared_ptr<const engine::AnimatorController>& smokePuff) {
     engine::Scene& scene = root.scene();
+    root.setLayer(kEnemyLayer);
     auto& body = root.addComponent<engine::Rigidbody>();
     body.setFreezeRotation(true);
     body.setLinearDamping(1.5f);
@@ -149,6 +154,7 @@ void buildThin(engine::GameObject& root, const std::shared_ptr<const engine::Ani
 
     engine::GameObject& sword = scene.create(kSword, &root);
     sword.setTag("thinhits");
+    sword.setLayer(kEnemyLayer);
     auto& blade = sword.addComponent<engine::BoxCollider>();
     blade.setTrigger(true);
     blade.setOffset({-0.55f, -0.4f});
@@ -164,6 +170,8 @@ void buildThin(engine::GameObject& root, const std::shared_ptr<const engine::Ani
 }  // namespace
 
 void registerEnemies() {
+    engine::Layers::define(kEnemyLayer, "Enemy");
+    engine::Physics::ignoreLayerCollision(kEnemyLayer, kEnemyLayer);
     defineThinLooks();
     auto thin = thinController();
     auto smoke = puffController(0.5f);

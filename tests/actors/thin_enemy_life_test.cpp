@@ -189,6 +189,23 @@ TEST_F(ThinLifeTest, WithTheBoxBrokenAndTheHeroDeadADeadThinOnlyRunsItsDeathStep
     }
 }
 
+TEST_F(ThinLifeTest, AThinObjectWithoutBodyAnimatorSpriteOrHitBoxStillLivesAndReturns) {
+    engine::GameObject& bare = scene().create("BareThin");
+    bare.setTag("Thin");
+    auto& thin = bare.addComponent<ThinEnemy>();
+    placeHero(3);
+    frames(5);
+    thin.gameObject().sendMessage("thinisdamageAnim", 2);
+    thin.health = -1;
+    int frame = 0;
+    while (frame < 250 && bare.activeSelf()) {
+        frames(1);
+        ++frame;
+    }
+    EXPECT_FALSE(bare.activeSelf());
+    EXPECT_NEAR(frame * kFrame, 2.4f, 2 * kFrame);
+}
+
 struct MissingCase {
     const char* name;
     const char* objectRemoved;

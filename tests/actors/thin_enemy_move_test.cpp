@@ -79,6 +79,17 @@ TEST_F(ThinMoveTest, SpeedIsAWholeTwoOrThreeAndTheChaseNeverOvershoots) {
     EXPECT_NEAR(x(thin), 0.01f, 1e-5f);
 }
 
+TEST_F(ThinMoveTest, ThinsSpawnedAtOnePointPassThroughOneAnother) {
+    ThinEnemy& first = spawnThin(0);
+    ThinEnemy& second = spawnThin(0);
+    ASSERT_NE(&first, &second);
+    placeHero(6);
+    frames(3);
+    // Only their speeds part them: no shove, no climbing on top of each other.
+    EXPECT_LT(std::fabs(x(first) - x(second)), 3 * kFrame + 1e-4f);
+    EXPECT_NEAR(first.transform().position().y, second.transform().position().y, 1e-3f);
+}
+
 struct FacingCase {
     bool startsRight;
     float heroDx;
