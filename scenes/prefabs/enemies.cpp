@@ -46,7 +46,7 @@ void defineThinLooks() {
         return shapes;
     };
     engine::Looks::define("Thin", figure({Shape::line({-0.05f, -0.55f}, {-0.6f, -0.05f}, 0.06f, blade)}));
-    engine::Looks::define("ThinStrike", figure({Shape::line({-0.05f, -0.4f}, {-0.95f, -0.4f}, 0.07f, blade)}));
+    engine::Looks::define("ThinStrike", figure({Shape::line({-0.05f, -0.35f}, {-1.5f, -0.35f}, 0.07f, blade)}));
     engine::Looks::define("ThinDead", {Shape::rect(kDeadHitBoxOffset, kDeadHitBoxSize, cloak),
                                        Shape::circle({-0.85f, -1.2f}, 0.18f, skin),
                                        Shape::line({0.6f, -1.3f}, {1.3f, -1.35f}, 0.05f, blade)});
@@ -157,8 +157,9 @@ void buildThin(engine::GameObject& root, const std::shared_ptr<const engine::Ani
     sword.setLayer(kEnemyLayer);
     auto& blade = sword.addComponent<engine::BoxCollider>();
     blade.setTrigger(true);
-    blade.setOffset({-0.55f, -0.4f});
-    blade.setSize({0.8f, 0.35f});
+    // Long enough to reach a hero at the far end of the attack range.
+    blade.setOffset({-0.95f, -0.35f});
+    blade.setSize({1.1f, 0.4f});
     blade.setEnabled(false);
 
     engine::GameObject& smoke = scene.create(kSmoke, &root);

@@ -251,12 +251,13 @@ TEST_F(ThinMoveTest, TheStrikeClipSwingsTheSwordAreaIntoTheHeroOnEitherSide) {
     hero->addComponent<engine::BoxCollider>().setSize({0.5f, 1.8f});
     auto& counter = hero->addComponent<BlowCounter>();
     scene().endBuild();
-    for (float side : {-1.0f, 1.0f}) {
-        SCOPED_TRACE(side < 0 ? "hero on the left" : "hero on the right");
+    // Near, and as far as the longest attack range lets a Thin stop.
+    for (float distance : {-1.0f, 1.0f, -1.7f, 1.7f}) {
+        SCOPED_TRACE(testing::Message() << "hero at " << distance);
         counter.blows = 0;
         ThinEnemy& thin = spawnThin(0);
-        thin.attackRange = 1.2f;
-        placeHero(side * 1.0f);
+        thin.attackRange = 1.75f;
+        placeHero(distance);
         frames(5);
         EXPECT_EQ(counter.blows, 0);  // the blade is sheathed until the clip swings it
         frames(100);                 // two seconds of striking
