@@ -14,7 +14,8 @@ public:
     static float timeScale() { return state().timeScale; }
     static void setTimeScale(float scale);
 
-    static float deltaTime() { return state().deltaTime; }            // scaled, this frame
+    // Scaled, this frame; inside the physics phase, the fixed step.
+    static float deltaTime() { return state().inPhysicsStep ? kFixedStep : state().deltaTime; }
     static float unscaledDeltaTime() { return state().unscaledDeltaTime; }
     static float fixedDeltaTime() { return kFixedStep; }
     static double time() { return state().gameTime; }                 // scaled game time since start

@@ -11,6 +11,7 @@ struct GamePlayParts {
     engine::GameObject* canvas = nullptr;         // the level's screen-space user interface
     engine::GameObject* brumkel = nullptr;        // the title hero
     engine::GameObject* zaravuvaze = nullptr;     // the second hero
+    engine::GameObject* displayWave = nullptr;    // the wave display, shown once a hero is picked
     engine::GameObject* pool = nullptr;           // the object pool
     engine::GameObject* scoreManager = nullptr;
 };

@@ -1,7 +1,212 @@
+// The two heroes with their cameras, touch controls, cooldown rings, icons and health bars,
+// the hero-choice panel and the wave display. Both heroes start switched off; the pick
+// switches one of them on with everything that belongs to it.
 #include "scenes/gameplay/gameplay_scene.h"
 
-namespace scenes::gameplay {
+#include "actors/hero/camera_lerp_follow.h"
+#include "actors/hero/grab.h"
+#include "actors/hero/single_player.h"
+#include "actors/level/brumstat.h"
+#include "engine/render/camera.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/joystick.h"
+#include "engine/ui/panel.h"
+#include "engine/ui/text.h"
+#include "frontend/select_character.h"
+#include "scenes/prefabs/hero.h"
+#include "scenes/prefabs/hero_looks.h"
 
-void buildHeroes(engine::Scene& /*scene*/, GamePlayParts& /*parts*/) {}
+namespace scenes::gameplay {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vec2;
+using engine::Vec3;
+
+constexpr Vec3 kHeroStart{-4.0f, -2.2f, 0.0f};
+constexpr Vec3 kCameraStart{-4.0f, 0.0f, -10.0f};
+
+// A UI element of type T on a new child of `parent`, its pivot at `at` from the anchor point.
+template <class T>
+T& element(GameObject& parent, const char* name, Vec2 anchor, Vec2 at, Vec2 size) {
+    GameObject& object = parent.scene().create(name, &parent);
+    auto& e = object.addComponent<T>();
+    e.setAnchor(anchor);
+    e.setAnchoredPosition(at);
+    e.setSize(size);
+    return e;
+}
+
+engine::Text& label(GameObject& parent, const std::string& text, int fontSize, Color color = {1, 1, 1, 1}) {
+    GameObject& object = parent.scene().create("Label", &parent);
+    auto& t = object.addComponent<engine::Text>();
+    t.stretch();
+    t.setText(text);
+    t.setFontSize(fontSize);
+    t.setColor(color);
+    t.setAlignment(engine::HAlign::Center);
+    return t;
+}
+
+// A round-ish touch button bound to a hero handler, named after it; it fires on the touch.
+engine::Button& touchButton(GameObject& set, game::SinglePlayer& hero, const char* handler, const char* caption,
+                            Vec2 at, Color color) {
+    auto& button = element<engine::Button>(set, handler, {1, 0}, at, {116, 116});
+    button.bind(hero, handler);
+    button.setFireOnPress(true);
+    button.setColor(color);
+    button.setPressedColor({color.r * 0.6f, color.g * 0.6f, color.b * 0.6f, color.a});
+    label(button.gameObject(), caption, 22);
+    return button;
+}
+
+// The darkened ring over a button while its move cools down; touches pass through it.
+engine::Image& cooldownRing(engine::Button& button, const char* name) {
+    auto& ring = element<engine::Image>(button.gameObject(), name, {0.5f, 0.5f}, {0, 0}, {116, 116});
+    ring.stretch();
+    ring.setRaycastTarget(false);
+    ring.setColor({0, 0, 0, 0.6f});
+    ring.setFillMethod(engine::FillMethod::Radial);
+    ring.setFillAmount(1.0f);
+    ring.gameObject().setActive(false);
+    return ring;
+}
+
+struct HeroSide {
+    const char* templateName;
+    const char* cameraName;
+    const char* buttonsName;
+    const char* iconName;
+    const prefabs::HeroLooks& looks;
+    Color buttonColor;
+    bool scissorOnSpin;
+};
+
+struct BuiltHero {
+    GameObject* hero;
+    GameObject* camera;
+    GameObject* buttons;
+    GameObject* icon;
+};
+
+BuiltHero buildHero(engine::Scene& scene, GameObject& canvas, const HeroSide& side) {
+    GameObject& heroObject = *scene.instantiate(side.templateName, kHeroStart);
+    auto& hero = *heroObject.getComponent<game::SinglePlayer>();
+
+    GameObject& cameraObject = scene.create(side.cameraName);
+    cameraObject.transform().setPosition(kCameraStart);
+    cameraObject.addComponent<engine::Camera>().setBackground({0.05f, 0.05f, 0.1f, 1});
+    cameraObject.addComponent<game::CameraLerpFollow>().target = &heroObject;
+
+    GameObject& set = scene.create(side.buttonsName, &canvas);
+    set.addComponent<engine::UiElement>().stretch();
+    auto& stick = element<engine::Joystick>(set, "Joystick", {0, 0}, {170, 170}, {240, 240});
+    stick.setAxes("Horizontal", "");
+    const Color c = side.buttonColor;
+    auto& jump = touchButton(set, hero, "Jumpingbtn", "Jump", {-90, 90}, c);
+    touchButton(set, hero, "btnsword", "Sword", {-226, 90}, c);
+    auto& shoot = touchButton(set, hero, "btnshoot", "Shoot", {-362, 90}, c);
+    auto& use = touchButton(set, hero, "btnuse", "Use", {-90, 226}, c);
+    auto& dive = touchButton(set, hero, "btndive", "Dive", {-226, 226}, c);
+    auto& spin = touchButton(set, hero, "btnspin", "Spin", {-362, 226}, c);
+    hero.shootbtn = &shoot.gameObject();
+    hero.jumpbtn = &jump.gameObject();
+    hero.grabbtn = &use.gameObject();
+    hero.divebtn = &dive.gameObject();
+    hero.spinbtn = &spin.gameObject();
+    hero.grabcircleProg = &cooldownRing(use, "grabcircleProg");
+    hero.SpinCircleProg = &cooldownRing(spin, "SpinCircleProg");
+    hero.DivecircleProg = &cooldownRing(dive, "DivecircleProg");
+    // The second hero's scissor comes from its spin button.
+    if (side.scissorOnSpin) heroObject.getComponentInChildren<game::grab>()->pdscissor = &spin;
+
+    auto& icon = element<engine::Image>(canvas, side.iconName, {0, 1}, {70, -70}, {104, 104});
+    icon.setColor({0.15f, 0.15f, 0.2f, 0.9f});
+    auto& portrait = element<engine::Image>(icon.gameObject(), "Portrait", {0.5f, 0.5f}, {0, 0}, {96, 96});
+    portrait.setLook(side.looks.look("portrait"));
+    portrait.setPreserveAspect(true);
+    auto& barBack = element<engine::Panel>(icon.gameObject(), "HealthBar", {1, 0.5f}, {150, 0}, {280, 28});
+    barBack.setColor({0.1f, 0.05f, 0.05f, 0.9f});
+    barBack.setOutline({0.9f, 0.85f, 0.7f, 1}, 2);
+    auto& bar = barBack.gameObject().addComponent<game::brumhealthbar>();
+    auto& fill = element<engine::Image>(barBack.gameObject(), "Fill", {0.5f, 0.5f}, {0, 0}, {0, 0});
+    fill.stretch(3);
+    fill.setColor({0.85f, 0.15f, 0.15f, 1});
+    fill.setFillMethod(engine::FillMethod::Horizontal);
+    bar.content = &fill;
+    hero.healthstat.bar = &bar;
+
+    heroObject.setActive(false);
+    cameraObject.setActive(false);
+    set.setActive(false);
+    icon.gameObject().setActive(false);
+    return {&heroObject, &cameraObject, &set, &icon.gameObject()};
+}
+
+engine::Button& pickButton(GameObject& panel, const char* handler, const char* name,
+                           const prefabs::HeroLooks& looks, float x, game::selectCharacter& choice) {
+    auto& button = element<engine::Button>(panel, handler, {0.5f, 0.5f}, {x, -20}, {280, 340});
+    button.bind(choice, handler);
+    button.setColor({0.2f, 0.24f, 0.34f, 1});
+    auto& portrait = element<engine::Image>(button.gameObject(), "Portrait", {0.5f, 0.5f}, {0, 30}, {200, 240});
+    portrait.setLook(looks.look("portrait"));
+    portrait.setPreserveAspect(true);
+    portrait.setRaycastTarget(false);
+    auto& caption = element<engine::Text>(button.gameObject(), "Name", {0.5f, 0}, {0, 34}, {260, 44});
+    caption.setText(name);
+    caption.setFontSize(28);
+    caption.setAlignment(engine::HAlign::Center);
+    return button;
+}
+
+}  // namespace
+
+void buildHeroes(engine::Scene& scene, GamePlayParts& parts) {
+    GameObject& canvas = *parts.canvas;
+
+    const BuiltHero brumkel = buildHero(
+        scene, canvas, {prefabs::kBrumkel, "brumcamera", "brumkelbtns", "brumkelIcon", prefabs::brumkelLooks(),
+                        {0.55f, 0.25f, 0.15f, 0.85f}, false});
+    const BuiltHero zarav = buildHero(
+        scene, canvas, {prefabs::kZaravUvaze, "pdcamera", "Pdaieebtns", "PdaieeIcon", prefabs::zaravUvazeLooks(),
+                        {0.35f, 0.2f, 0.5f, 0.85f}, true});
+    // The level shows behind the choice through the title hero's camera.
+    brumkel.camera->setActive(true);
+    parts.brumkel = brumkel.hero;
+    parts.zaravuvaze = zarav.hero;
+
+    auto& wave = element<engine::Panel>(canvas, "displayWave", {0.5f, 1}, {0, -40}, {300, 56});
+    wave.setColor({0.08f, 0.1f, 0.14f, 0.7f});
+    auto& waveText = element<engine::Text>(wave.gameObject(), "WaveText", {0.5f, 0.5f}, {0, 0}, {0, 0});
+    waveText.stretch();
+    waveText.setFontSize(30);
+    waveText.setAlignment(engine::HAlign::Center);
+    parts.displayWave = &wave.gameObject();
+
+    GameObject& chooser = scene.create("selectCharacter");
+    auto& choice = chooser.addComponent<game::selectCharacter>();
+    auto& panel = element<engine::Panel>(canvas, "selectcharPanel", {0.5f, 0.5f}, {0, 0}, {0, 0});
+    panel.stretch();
+    panel.setColor({0.04f, 0.05f, 0.08f, 0.8f});
+    auto& title = element<engine::Text>(panel.gameObject(), "Title", {0.5f, 1}, {0, -90}, {800, 60});
+    title.setText("Choose your hero");
+    title.setFontSize(40);
+    title.setAlignment(engine::HAlign::Center);
+    pickButton(panel.gameObject(), "SelectBrumkel", "Brumkel", prefabs::brumkelLooks(), -180, choice);
+    pickButton(panel.gameObject(), "SelectPesadaiee", "ZaravUvaze", prefabs::zaravUvazeLooks(), 180, choice);
+
+    choice.brumkelPref = brumkel.hero;
+    choice.PdaieePref = zarav.hero;
+    choice.brumkelbtns = brumkel.buttons;
+    choice.Pdaieebtns = zarav.buttons;
+    choice.brumcamera = brumkel.camera;
+    choice.pdcamera = zarav.camera;
+    choice.brumkelIcon = brumkel.icon;
+    choice.PdaieeIcon = zarav.icon;
+    choice.selectcharPanel = &panel.gameObject();
+    choice.displayWave = &wave.gameObject();
+}
 
 }  // namespace scenes::gameplay

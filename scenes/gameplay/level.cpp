@@ -1,7 +1,122 @@
+// The level's ground, end walls, trampoline, ceiling and graveyard scenery, and its canvas.
+// The camera keeps x in -14..5.3 and y in 0..0.8 and shows 8.9 units to each side, so the
+// walls stand at the edges of what it can ever show.
 #include "scenes/gameplay/gameplay_scene.h"
 
-namespace scenes::gameplay {
+#include "actors/hero/ceilling_controller.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/layers.h"
+#include "engine/render/looks.h"
+#include "engine/ui/canvas.h"
+#include "scenes/prefabs/hero.h"
+#include "scenes/prefabs/hero_looks.h"
 
-void buildLevel(engine::Scene& /*scene*/, GamePlayParts& /*parts*/) {}
+#include <vector>
+
+namespace scenes::gameplay {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Shape;
+using engine::Vec2;
+using engine::Vec3;
+using prefabs::addLook;
+
+constexpr float kGroundTop = -3.0f;
+constexpr float kLeftWall = -22.6f;   // inner faces
+constexpr float kRightWall = 13.9f;
+constexpr float kGroundLeft = -25.0f, kGroundRight = 16.5f;
+constexpr float kCeilingBottom = 4.6f;
+
+void defineLooks() {
+    using engine::Looks;
+    const float width = kGroundRight - kGroundLeft;
+    Looks::define("sky", {Shape::rect({0, 0}, {width + 4, 16}, {0.09f, 0.1f, 0.2f, 1}),
+                          Shape::rect({0, -4}, {width + 4, 8}, {0.16f, 0.15f, 0.28f, 1}),
+                          Shape::rect({0, -6.5f}, {width + 4, 3}, {0.26f, 0.2f, 0.32f, 1})});
+    Looks::define("moon", {Shape::circle({0, 0}, 1.1f, {0.95f, 0.93f, 0.8f, 1}),
+                           Shape::circle({0.35f, 0.25f}, 0.25f, {0.85f, 0.83f, 0.7f, 1}),
+                           Shape::circle({-0.3f, -0.35f}, 0.18f, {0.85f, 0.83f, 0.7f, 1})});
+    Looks::define("hills", {Shape::ellipse({-14, -1}, {22, 6}, {0.13f, 0.16f, 0.2f, 1}),
+                            Shape::ellipse({2, -1.5f}, {26, 5}, {0.11f, 0.14f, 0.18f, 1}),
+                            Shape::ellipse({14, -0.8f}, {16, 6}, {0.13f, 0.16f, 0.2f, 1})});
+    Looks::define("ground", {Shape::rect({0, 0}, {width, 4}, {0.28f, 0.2f, 0.15f, 1}),
+                             Shape::rect({0, 1.85f}, {width, 0.3f}, {0.2f, 0.36f, 0.18f, 1}),
+                             Shape::rect({0, 1.2f}, {width, 0.08f}, {0.23f, 0.17f, 0.12f, 1})});
+    Looks::define("wall", {Shape::rect({0, 0}, {1, 16}, {0.35f, 0.34f, 0.38f, 1}),
+                           Shape::rect({0.3f, 0}, {0.12f, 16}, {0.27f, 0.26f, 0.3f, 1})});
+    Looks::define("ceiling", {Shape::rect({0, 0}, {width, 1}, {0.22f, 0.2f, 0.24f, 1}),
+                              Shape::rect({0, -0.45f}, {width, 0.1f}, {0.16f, 0.14f, 0.18f, 1})});
+    Looks::define("trampoline", {Shape::rect({-0.7f, -0.1f}, {0.1f, 0.2f}, {0.3f, 0.3f, 0.32f, 1}),
+                                 Shape::rect({0.7f, -0.1f}, {0.1f, 0.2f}, {0.3f, 0.3f, 0.32f, 1}),
+                                 Shape::rect({0, 0.05f}, {1.6f, 0.14f}, {0.8f, 0.2f, 0.2f, 1}),
+                                 Shape::rect({0, 0.05f}, {1.2f, 0.05f}, {0.95f, 0.85f, 0.3f, 1})});
+    Looks::define("grave", {Shape::rect({0, 0.3f}, {0.6f, 0.6f}, {0.5f, 0.5f, 0.55f, 1}),
+                            Shape::ellipse({0, 0.6f}, {0.6f, 0.4f}, {0.5f, 0.5f, 0.55f, 1}),
+                            Shape::rect({0, 0.5f}, {0.06f, 0.3f}, {0.3f, 0.3f, 0.34f, 1}),
+                            Shape::rect({0, 0.55f}, {0.22f, 0.06f}, {0.3f, 0.3f, 0.34f, 1})});
+    Looks::define("cross", {Shape::rect({0, 0.5f}, {0.12f, 1.0f}, {0.4f, 0.3f, 0.22f, 1}),
+                            Shape::rect({0, 0.72f}, {0.5f, 0.1f}, {0.4f, 0.3f, 0.22f, 1})});
+    const Color bark{0.12f, 0.1f, 0.1f, 1};
+    Looks::define("deadtree", {Shape::rect({0, 1.3f}, {0.3f, 2.6f}, bark),
+                               Shape::line({0, 2.0f}, {0.9f, 2.8f}, 0.12f, bark),
+                               Shape::line({0, 1.6f}, {-0.8f, 2.3f}, 0.1f, bark),
+                               Shape::line({0.5f, 2.45f}, {0.5f, 3.0f}, 0.07f, bark)});
+}
+
+GameObject& place(engine::Scene& scene, const char* name, Vec3 at, const char* look, int order) {
+    GameObject& object = scene.create(name);
+    object.transform().setPosition(at);
+    addLook(object, look, order);
+    return object;
+}
+
+engine::BoxCollider& box(GameObject& object, Vec2 size) {
+    auto& collider = object.addComponent<engine::BoxCollider>();
+    collider.setSize(size);
+    return collider;
+}
+
+}  // namespace
+
+void buildLevel(engine::Scene& scene, GamePlayParts& parts) {
+    defineLooks();
+    const float midX = (kGroundLeft + kGroundRight) / 2;
+
+    place(scene, "Sky", {midX, 1, 0}, "sky", -100);
+    place(scene, "Moon", {-11, 3, 0}, "moon", -95);
+    place(scene, "Hills", {midX, kGroundTop, 0}, "hills", -90);
+    struct Prop {
+        const char* look;
+        float x;
+    };
+    for (Prop prop : {Prop{"deadtree", -19}, Prop{"grave", -16.5f}, Prop{"cross", -13}, Prop{"grave", -10.5f},
+                      Prop{"deadtree", -6}, Prop{"grave", -2.5f}, Prop{"cross", 0.5f}, Prop{"grave", 4},
+                      Prop{"deadtree", 7.5f}, Prop{"cross", 10}, Prop{"grave", 12}})
+        place(scene, "Scenery", {prop.x, kGroundTop, 0}, prop.look, -50);
+
+    GameObject& ground = place(scene, "Ground", {midX, kGroundTop - 2, 0}, "ground", -10);
+    ground.setLayer(engine::Layers::named("Ground"));
+    box(ground, {kGroundRight - kGroundLeft, 4});
+
+    box(place(scene, "WallLeft", {kLeftWall - 0.5f, 4, 0}, "wall", -8), {1, 16});
+    box(place(scene, "WallRight", {kRightWall + 0.5f, 4, 0}, "wall", -8), {1, 16});
+
+    GameObject& ceiling = place(scene, "Ceilling", {midX, kCeilingBottom + 0.5f, 0}, "ceiling", -8);
+    box(ceiling, {kGroundRight - kGroundLeft, 1});
+    ceiling.addComponent<game::CeillingController>();
+
+    GameObject& trampoline = place(scene, "Trampoline", {-9, kGroundTop + 0.1f, 0}, "trampoline", -5);
+    trampoline.setTag("Trampoline");
+    box(trampoline, {1.6f, 0.4f}).setTrigger(true);
+
+    // One bottle stands in the level itself until the directors hand bottles out.
+    scene.instantiate(prefabs::kLifeBottle, {3, kGroundTop + 0.35f, 0});
+
+    GameObject& canvas = scene.create("Canvas");
+    canvas.addComponent<engine::Canvas>();
+    parts.canvas = &canvas;
+}
 
 }  // namespace scenes::gameplay

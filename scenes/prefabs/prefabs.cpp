@@ -1,11 +1,13 @@
 #include "scenes/prefabs/prefabs.h"
 
 #include "scenes/prefabs/enemies.h"
+#include "scenes/prefabs/hero.h"
 
 namespace scenes::prefabs {
 
 void registerAll() {
     // Each family's register function is called here.
+    registerHeroes();
     registerEnemies();
     registerProjectiles();
 }

@@ -1,0 +1,55 @@
+#include "actors/hero/grab.h"
+
+#include "actors/hero/single_player.h"
+#include "engine/physics/box_collider.h"
+#include "engine/ui/button.h"
+#include "frontend/select_character.h"
+
+#include <array>
+
+namespace game {
+namespace {
+
+// A Fat enemy in the second hero's grab area locks its scissor button.
+bool locksScissor(std::string_view tag) { return tag == "Fat" && !selectCharacter::brumkelselected; }
+
+}  // namespace
+
+grab* grab::Instance() {
+    if (!instance_) {
+        engine::Scene* scene = engine::SceneManager::active();
+        instance_ = scene ? scene->findFirst<grab>() : nullptr;
+    }
+    return instance_.get();
+}
+
+bool grab::grabbable(std::string_view tag) {
+    static constexpr std::array<std::string_view, 5> kTags = {"Thin", "MuzziGreen", "MuzziHell", "MuzziYellow", "Fat"};
+    for (auto t : kTags)
+        if (t == tag) return true;
+    return false;
+}
+
+void grab::onStart() {
+    hitBox = gameObject().getComponent<engine::BoxCollider>();
+    // The scene authors the area enabled, so that it starts closed.
+    if (hitBox) hitBox->setEnabled(!hitBox->enabled());
+}
+
+void grab::onUpdate() { boxdisabled = !hitBox || !hitBox->enabled(); }
+
+void grab::holdIfGrabbable(engine::Collider& other) {
+    const std::string& tag = other.gameObject().tag();
+    if (!grabbable(tag)) return;
+    if (SinglePlayer* hero = SinglePlayer::Instance(); hero && !hero->grabbedsbCol) hero->grabbedsbCol = true;
+    if (locksScissor(tag) && pdscissor) pdscissor->setInteractable(false);
+}
+
+void grab::onTriggerEnd(engine::Collider& other) {
+    const std::string& tag = other.gameObject().tag();
+    if (!grabbable(tag)) return;
+    if (SinglePlayer* hero = SinglePlayer::Instance()) hero->grabbedsbCol = false;
+    if (locksScissor(tag) && pdscissor) pdscissor->setInteractable(true);
+}
+
+}  // namespace game

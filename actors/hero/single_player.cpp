@@ -1,0 +1,147 @@
+#include "actors/hero/single_player.h"
+
+#include "actors/hero/grab.h"
+#include "engine/animation/animator.h"
+#include "engine/input/input.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/sprite_renderer.h"
+
+#include <nlohmann/json.hpp>
+
+namespace game {
+
+SinglePlayer* SinglePlayer::Instance() {
+    if (!instance_) {
+        engine::Scene* scene = engine::SceneManager::active();
+        instance_ = scene ? scene->findFirst<SinglePlayer>() : nullptr;
+    }
+    return instance_.get();
+}
+
+SinglePlayer::SinglePlayer() {
+    defineHandler("btnsword", [this] { btnsword(); });
+    defineHandler("btnshoot", [this] { btnshoot(); });
+    defineHandler("btnuse", [this] { btnuse(); });
+    defineHandler("btndive", [this] { btndive(); });
+    defineHandler("btnspin", [this] { btnspin(); });
+    defineHandler("Jumpingbtn", [this] { Jumpingbtn(); });
+    defineHandler("grabAnim", [this](int v) { grabAnim(v); });
+    defineHandler("diveAnim", [this](int v) { diveAnim(v); });
+    defineHandler("SpinAnim", [this](int v) { SpinAnim(v); });
+    defineHandler("ShootingEvent", [this](int v) { ShootingEvent(v); });
+    defineHandler("brumdrinkAnim", [this](int v) { brumdrinkAnim(v); });
+    defineHandler("brumSwordsF", [this] { brumSwordsF(); });
+    defineHandler("brumkicksF", [this] { brumkicksF(); });
+    defineHandler("brumspinSF", [this] { brumspinSF(); });
+    defineHandler("brumjumpsF", [this] { brumjumpsF(); });
+    defineHandler("brumWahhhSF", [this] { brumWahhhSF(); });
+    defineHandler("brumYellSF", [this] { brumYellSF(); });
+    defineHandler("brumeldeathSf", [this] { brumeldeathSf(); });
+    defineHandler("brumhurtEvent", [this] { brumhurtEvent(); });
+    defineHandler("vibrate", [this] { vibrate(); });
+}
+
+void SinglePlayer::fire(const char* trigger) {
+    if (anim) anim->setTrigger(trigger);
+}
+
+void SinglePlayer::onStart() {
+    body = gameObject().getComponent<engine::Rigidbody>();
+    anim = gameObject().getComponent<engine::Animator>();
+    sprite = gameObject().getComponent<engine::SpriteRenderer>();
+    healthstat.Initialize();
+    runSpeed = 10.0f;
+    jumpForce = 350.0f;
+    groundCheckRadius = 0.2f;
+    drinkbool = false;
+    grabReady = true;
+    MuzziFingerBool = false;
+}
+
+void SinglePlayer::onUpdate() {
+    deathStep();
+    if (!brumkelisdead) {
+        ReadKeys();
+        BounceOnTrampoline();
+        coolDowns();
+        grabStep();
+        lowHealthRule();
+    }
+    if (drank && brumhand && brumhand->activeSelf()) brumhand->setActive(false);
+}
+
+void SinglePlayer::onPhysicsStep() {
+    if (brumkelisdead) return;
+    CheckGroundAndJump();
+    MoveHorizontally();
+}
+
+void SinglePlayer::CheckGroundAndJump() {
+    if (foot) {
+        engine::Vec2 centre = foot->transform().position().xy();
+        isGrounded = engine::Physics::overlapCircle(scene(), centre, groundCheckRadius, ground) != nullptr;
+    }
+    if (!body || !anim) return;
+    // The velocity before this step's force: the step that jumps still reads as standing.
+    const float vy = body->velocity().y;
+    // Allowed whenever the body is still vertically, on the ground or at the top of a bounce.
+    if (jumpRequested && vy == 0.0f) body->addForce({0.0f, jumpForce});
+    if (vy == 0.0f) {
+        anim->setBool("PlayerJump", false);
+        anim->setBool("PlayerFalling", false);
+    }
+    if (vy > 0.0f && !isGrounded) anim->setBool("PlayerJump", true);
+    if (vy < 0.0f) {
+        anim->setBool("PlayerFalling", true);
+        anim->setBool("PlayerJump", false);
+        jumpRequested = false;
+    }
+}
+
+void SinglePlayer::MoveHorizontally() {
+    const float h = engine::Input::axis("Horizontal");
+    if (h == 0.0f && anim) anim->setFloat("PlayerRun", 0.0f);
+    const grab* area = grab::Instance();
+    if (grabbedsbCol || (area && !area->boxdisabled)) return;
+    if (h == 0.0f) return;
+    // The step is taken along the way the hero faces before it turns: a reversal moves one
+    // step the old way.
+    transform().translateSelf({runSpeed * engine::Time::deltaTime(), 0.0f});
+    brumfacingLeft = h < 0.0f;
+    transform().setTurned(brumfacingLeft);
+    if (anim) anim->setFloat("PlayerRun", 1.0f);
+}
+
+void SinglePlayer::BounceOnTrampoline() {
+    if (!onTrampoline) return;
+    if (anim) {
+        anim->setBool("PlayerJump", false);
+        anim->setBool("PlayerFalling", false);
+        anim->setFloat("PlayerRun", 0.0f);
+    }
+    if (body) body->setVelocity({1.0f, 10.0f});
+    onTrampoline = false;
+}
+
+void SinglePlayer::ReadKeys() {
+    using engine::Input;
+    if (Input::keyDown("L")) fire("PlayerSimpleAttack");
+    if (Input::keyDown("G")) grabStep();
+    if (Input::keyDown("T")) fire("brumkelsomersault");
+    if (Input::keyDown("P")) fire("brumkelspin");
+    if (Input::keyDown("U")) fire("brumkeldive");
+    if (Input::keyDown("I")) fire("brumkelShooting");
+    if (Input::keyDown("Space")) jumpRequested = true;
+}
+
+void SinglePlayer::Jumpingbtn() { jumpRequested = true; }
+
+void SinglePlayer::describe(nlohmann::json& probe) const {
+    probe["hero"] = {{"health", healthstat.CurrentVal()},   {"dead", brumkelisdead},
+                     {"facingLeft", brumfacingLeft},        {"grounded", isGrounded},
+                     {"jumpRequested", jumpRequested},      {"holding", grabbedsbCol},
+                     {"drinkbool", drinkbool}};
+}
+
+}  // namespace game

@@ -1,0 +1,163 @@
+#include "scenes/prefabs/hero.h"
+
+#include "actors/hero/drinking_bottle.h"
+#include "actors/hero/grab.h"
+#include "actors/hero/single_player.h"
+#include "engine/animation/animator.h"
+#include "engine/core/engine.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/layers.h"
+#include "engine/physics/rigidbody.h"
+#include "scenes/prefabs/hero_looks.h"
+
+#include <memory>
+
+namespace scenes::prefabs {
+namespace {
+
+using engine::AnimationClip;
+using engine::AnimatorController;
+using engine::GameObject;
+using engine::Vec2;
+
+constexpr int kPlayerLayer = 9;
+constexpr Vec2 kBodySize{0.7f, 1.3f};
+
+// The hit areas a clip switches on; every state starts with them off.
+struct HitArea {
+    const char* name;
+    const char* tag;
+    Vec2 offset, size;
+};
+constexpr HitArea kHitAreas[] = {
+    {"SwordHit", "playerhits", {0.6f, 0.1f}, {0.8f, 0.6f}},
+    {"KickHit", "playerhitspro", {0.55f, -0.3f}, {0.7f, 0.5f}},
+    {"ComboHit", "Cograb", {0.6f, 0.0f}, {0.9f, 1.0f}},
+};
+
+// Triggers fired by the keys, the buttons, the moves, the hurts and the death.
+constexpr const char* kTriggers[] = {
+    "PlayerSimpleAttack", "PlayerkickOrhead", "PlayerDive",       "PlayerDoubleAttack", "PlayerSpin",
+    "SomersaultScissor",  "PlayerShoots",     "Playergrabs",      "drinkinglife",       "brumkelsomersault",
+    "brumkelspin",        "brumkeldive",      "brumkelShooting",  "PlayerHurts",        "PlayerHurt",
+    "PlayerDead",
+};
+
+// Standing, running, rising and falling, from the parameters the controller sets each step.
+std::shared_ptr<const AnimatorController> heroController(const HeroLooks& looks) {
+    auto c = std::make_shared<AnimatorController>();
+    c->addBool("PlayerJump");
+    c->addBool("PlayerFalling");
+    c->addFloat("PlayerRun");
+    for (const char* trigger : kTriggers) c->addTrigger(trigger);
+    for (const HitArea& area : kHitAreas) c->addDefaultAction(area.name, engine::activeKey(false));
+
+    c->addState("Standing", looks.clip({"stand", "stand2"}, 1.2f));
+    c->addState("Running", looks.clip({"run1", "run2"}, 0.3f));
+    c->addState("Jumping", looks.clip({"jump"}, 1.0f));
+    c->addState("Falling", looks.clip({"fall"}, 1.0f));
+
+    c->addTransition("Standing", "Running").ifGreater("PlayerRun", 0.5f);
+    c->addTransition("Running", "Standing").ifLess("PlayerRun", 0.5f);
+    c->addAnyStateTransition("Jumping").ifTrue("PlayerJump");
+    c->addAnyStateTransition("Falling").ifTrue("PlayerFalling");
+    for (const char* air : {"Jumping", "Falling"}) {
+        c->addTransition(air, "Standing").ifFalse("PlayerJump").ifFalse("PlayerFalling").ifLess("PlayerRun", 0.5f);
+        c->addTransition(air, "Running").ifFalse("PlayerJump").ifFalse("PlayerFalling").ifGreater("PlayerRun", 0.5f);
+    }
+    return c;
+}
+
+GameObject& child(GameObject& parent, const char* name, Vec2 at) {
+    GameObject& object = parent.scene().create(name, &parent);
+    object.transform().setLocalPosition({at.x, at.y, 0});
+    return object;
+}
+
+engine::BoxCollider& triggerBox(GameObject& object, Vec2 offset, Vec2 size) {
+    auto& box = object.addComponent<engine::BoxCollider>();
+    box.setTrigger(true);
+    box.setOffset(offset);
+    box.setSize(size);
+    return box;
+}
+
+void buildHero(GameObject& root, const HeroLooks& looks,
+               const std::shared_ptr<const AnimatorController>& controller) {
+    root.setLayer(kPlayerLayer);
+    auto& body = root.addComponent<engine::Rigidbody>();
+    body.setMass(1.0f);
+    body.setGravityScale(1.5f);
+    body.setFreezeRotation(true);
+    root.addComponent<engine::BoxCollider>().setSize(kBodySize);
+    addLook(root, looks.look("stand"), 10);
+    root.addComponent<engine::Animator>().setController(controller);
+
+    auto& hero = root.addComponent<game::SinglePlayer>();
+    hero.ground = engine::Layers::mask({"Ground"});
+    hero.healthstat.maxVal = 100.0f;
+    hero.healthstat.currentVal = 100.0f;
+    looks.nameSounds(hero);
+    hero.foot = &child(root, "foot", {0.0f, -kBodySize.y / 2});
+    hero.Shootingpos = &child(root, "Shootingpos", {0.5f, 0.25f});
+    GameObject& hand = child(root, "brumhand", {0.25f, -0.05f});
+    addLook(hand, kBottleInHandLook, 11);
+    hand.setActive(false);
+    hero.brumhand = &hand;
+
+    // Authored open: the grab area closes itself when it sets up.
+    GameObject& grabArea = child(root, "GrabArea", {0.0f, 0.0f});
+    grabArea.setTag("grab");
+    grabArea.setLayer(kPlayerLayer);
+    triggerBox(grabArea, {0.55f, 0.0f}, {0.7f, 1.0f});
+    grabArea.addComponent<game::grab>().grabsound = looks.prefix + "_grab";
+
+    for (const HitArea& area : kHitAreas) {
+        GameObject& hit = child(root, area.name, {0.0f, 0.0f});
+        hit.setTag(area.tag);
+        hit.setLayer(kPlayerLayer);
+        triggerBox(hit, area.offset, area.size);
+        hit.setActive(false);
+    }
+}
+
+void buildLifeBottle(GameObject& root) {
+    addLook(root, kBottleLook, 5);
+    triggerBox(root, {0.0f, 0.0f}, {0.5f, 0.7f});
+    GameObject& smoke = child(root, "Smoke", {0.0f, 0.1f});
+    addLook(smoke, kSmokeLook, 6);
+    smoke.setActive(false);
+
+    static const auto controller = [] {
+        auto c = std::make_shared<AnimatorController>();
+        c->addTrigger("smoke");
+        c->addDefaultAction("Smoke", engine::activeKey(false));
+        c->addState("Idle", AnimationClip(1.0f, true));
+        AnimationClip puff(0.6f, false);
+        puff.addAction(0.0f, "Smoke", engine::activeKey(true));
+        c->addState("Smoke", std::move(puff));
+        c->addAnyStateTransition("Smoke").ifTrigger("smoke");
+        c->addTransition("Smoke", "Idle").exitTime(1.0f);
+        return std::shared_ptr<const AnimatorController>(c);
+    }();
+    root.addComponent<engine::Animator>().setController(controller);
+    root.addComponent<game::drinkingbottle>();
+}
+
+}  // namespace
+
+void registerHeroes() {
+    engine::Layers::define(kPlayerLayer, "Player");
+    defineHeroLooks();
+    engine::Templates::define(kBrumkel, "Player", [](GameObject& root) {
+        static const auto controller = heroController(brumkelLooks());
+        buildHero(root, brumkelLooks(), controller);
+    });
+    engine::Templates::define(kZaravUvaze, "Player", [](GameObject& root) {
+        static const auto controller = heroController(zaravUvazeLooks());
+        buildHero(root, zaravUvazeLooks(), controller);
+    });
+    engine::Templates::define(kLifeBottle, "lifebottle", buildLifeBottle);
+}
+
+}  // namespace scenes::prefabs
