@@ -47,7 +47,8 @@ void EnemyModel::resetOnEnable() {
     bossBObject = here.findWithTag("BossB");
     bossCObject = here.findWithTag("BossC");
     speed = static_cast<float>(engine::Random::range(values_.speedMin, values_.speedMax + 1));
-    attackRange = engine::Random::range(values_.attackRangeMin, values_.attackRangeMax);
+    // Classes with a fixed attack distance draw no range.
+    if (values_.attackRangeMax > 0) attackRange = engine::Random::range(values_.attackRangeMin, values_.attackRangeMax);
     health = values_.startHealth;
     smokePending = true;
 }

@@ -46,7 +46,6 @@ public:
     float deathTimer = 0;
     bool smokePending = false;
 
-    const EnemyValues& values() const { return values_; }
     void describe(nlohmann::json& probe) const override;
 
 protected:

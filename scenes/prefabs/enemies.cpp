@@ -91,7 +91,9 @@ std::shared_ptr<const engine::AnimatorController> thinController() {
         .addAction(0.45f, "", lookKey("Thin"));
     c->addState("Attack", attack);
     AnimationClip hurt(0.3f, false);
-    hurt.addEvent(0, "thinisdamageAnim", 0).addEvent(0.02f, "thinisdamageAnim", 2).addEvent(0.3f, "thinisdamageAnim", 1);
+    hurt.addEvent(0, "thinisdamageAnim", 0)
+        .addEvent(0.02f, "thinisdamageAnim", 2)
+        .addEvent(0.3f, "thinisdamageAnim", 1);
     c->addState("Hurt", hurt);
     c->addState("Throw", unlocked(0.5f, false));
     c->addState("Grabbed", unlocked(0.5f, true));

@@ -48,16 +48,18 @@ void defineProjectileLooks() {
     engine::Looks::define("GreenStone", {Shape::circle({0, 0}, kStoneRadius, {0.25f, 0.65f, 0.2f, 1}),
                                          Shape::circle({-0.04f, 0.04f}, 0.05f, {0.55f, 0.9f, 0.45f, 1})});
     // Nose along +y, the way the arrow flies.
-    engine::Looks::define("HellArrow", {Shape::line({0, -0.35f}, {0, 0.25f}, 0.05f, {0.35f, 0.2f, 0.1f, 1}),
-                                        Shape::polygon({{0, 0.38f}, {-0.09f, 0.22f}, {0.09f, 0.22f}}, {0.9f, 0.2f, 0.1f, 1}),
-                                        Shape::polygon({{0, -0.25f}, {-0.1f, -0.38f}, {0.1f, -0.38f}}, {0.95f, 0.5f, 0.1f, 1})});
+    const engine::Color shaft{0.35f, 0.2f, 0.1f, 1}, head{0.9f, 0.2f, 0.1f, 1}, fletching{0.95f, 0.5f, 0.1f, 1};
+    engine::Looks::define("HellArrow", {Shape::line({0, -0.35f}, {0, 0.25f}, 0.05f, shaft),
+                                        Shape::polygon({{0, 0.38f}, {-0.09f, 0.22f}, {0.09f, 0.22f}}, head),
+                                        Shape::polygon({{0, -0.25f}, {-0.1f, -0.38f}, {0.1f, -0.38f}}, fletching)});
 }
 
 }  // namespace
 
 void registerProjectiles() {
     defineProjectileLooks();
-    engine::Templates::define("bullet", "bullet", [](engine::GameObject& root) { buildStone<game::Bullet>(root, "Stone"); });
+    engine::Templates::define("bullet", "bullet",
+                              [](engine::GameObject& root) { buildStone<game::Bullet>(root, "Stone"); });
     engine::Templates::define("MGbullet", "MGbullet",
                               [](engine::GameObject& root) { buildStone<game::MuzziGreenBullet>(root, "GreenStone"); });
     engine::Templates::define("MHbullet", "MHbullet", buildArrow);

@@ -109,21 +109,33 @@ struct StopCase {
 
 TEST_F(ProjectileTest, EachKindStopsAtItsOwnTagsAndPassesEverythingElse) {
     const StopCase cases[] = {
-        {"bullet", "Thin", false, true},         {"bullet", "Fat", false, true},
-        {"bullet", "MuzziYellow", false, true},  {"bullet", "BossC", false, true},
-        {"bullet", "MHbullet", false, true},     {"bullet", "Player", false, false},
-        {"bullet", "MGbullet", false, false},    {"bullet", "playerhits", false, false},
-        {"MGbullet", "Player", false, true},     {"MGbullet", "bullet", false, true},
-        {"MGbullet", "MHbullet", false, true},   {"MGbullet", "playerhits", false, true},
-        {"MGbullet", "playerhitspro", false, true}, {"MGbullet", "Thin", false, false},
-        {"MGbullet", "Untagged", true, false},   {"MHbullet", "Player", false, true},
-        {"MHbullet", "bullet", false, true},     {"MHbullet", "MGbullet", false, true},
-        {"MHbullet", "playerhits", false, true}, {"MHbullet", "playerhitspro", false, true},
-        {"MHbullet", "Untagged", true, true},    {"MHbullet", "Thin", false, false},
+        {"bullet", "Thin", false, true},
+        {"bullet", "Fat", false, true},
+        {"bullet", "MuzziYellow", false, true},
+        {"bullet", "BossC", false, true},
+        {"bullet", "MHbullet", false, true},
+        {"bullet", "Player", false, false},
+        {"bullet", "MGbullet", false, false},
+        {"bullet", "playerhits", false, false},
+        {"MGbullet", "Player", false, true},
+        {"MGbullet", "bullet", false, true},
+        {"MGbullet", "MHbullet", false, true},
+        {"MGbullet", "playerhits", false, true},
+        {"MGbullet", "playerhitspro", false, true},
+        {"MGbullet", "Thin", false, false},
+        {"MGbullet", "Untagged", true, false},
+        {"MHbullet", "Player", false, true},
+        {"MHbullet", "bullet", false, true},
+        {"MHbullet", "MGbullet", false, true},
+        {"MHbullet", "playerhits", false, true},
+        {"MHbullet", "playerhitspro", false, true},
+        {"MHbullet", "Untagged", true, true},
+        {"MHbullet", "Thin", false, false},
         {"MHbullet", "box", false, false},
     };
     for (const StopCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.projectile << " meets " << c.otherTag << (c.onGround ? " on the ground" : ""));
+        SCOPED_TRACE(testing::Message() << c.projectile << " meets " << c.otherTag
+                                        << (c.onGround ? " on the ground" : ""));
         engine::GameObject& shot = fire(c.projectile, {0, kAir});
         if (auto* arrow = shot.getComponent<game::MuzziHellBullet>()) arrow->bulletSpeed = 0;
         engine::GameObject& other = area(c.otherTag, {0, kAir});

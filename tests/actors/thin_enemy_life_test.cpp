@@ -60,7 +60,8 @@ TEST_F(ThinLifeTest, DiesBelowZeroShowsItsEffectBlinksAndGivesItselfBack) {
         SCOPED_TRACE(poolHasEffects ? "with death effects" : "pool out of death effects");
         if (!poolHasEffects) {
             game::ObjectPooler& pool = *game::ObjectPooler::SharedInstance();
-            std::erase_if(pool.itemsToPool, [](const game::ObjectPoolItem& i) { return i.objectToPool.name == "EFthindeath"; });
+            std::erase_if(pool.itemsToPool,
+                          [](const game::ObjectPoolItem& i) { return i.objectToPool.name == "EFthindeath"; });
             for (engine::GameObject* fx : scene().findAllWithTag("EFthindeath")) fx->destroy();
             for (auto& copy : pool.pooledObjects)
                 if (copy && copy->tag() == "EFthindeath") copy->destroy();
