@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "scenes/gameplay/gameplay_scene.h"
+#include "scenes/loading/loading_scene.h"
 #include "scenes/prefabs/prefabs.h"
 
 namespace scenes {
@@ -9,6 +10,7 @@ namespace scenes {
 void registerAll() {
     prefabs::registerAll();
     engine::SceneManager::registerScene("GamePlay", gameplay::build);
+    engine::SceneManager::registerScene("Loading", loading::build);
     engine::SceneManager::setFirstScene("GamePlay");
 }
 

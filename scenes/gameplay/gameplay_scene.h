@@ -14,6 +14,17 @@ struct GamePlayParts {
     engine::GameObject* displayWave = nullptr;    // the wave display, shown once a hero is picked
     engine::GameObject* pool = nullptr;           // the object pool
     engine::GameObject* scoreManager = nullptr;
+    // Made by the level control (buildLevelControl) unless an earlier part made them first.
+    engine::GameObject* gameoverPanel = nullptr;    // the hero shows it a while after its death
+    engine::GameObject* youWin = nullptr;           // the win panel the directors show
+    engine::GameObject* admobObj = nullptr;         // the rewarded-video offer of the level end
+    engine::GameObject* themeSoundTrack = nullptr;  // the level music
+    engine::GameObject* bossSoundTrack = nullptr;   // the boss music, off until a director needs it
+    engine::GameObject* treasureBox = nullptr;      // the box the hero must keep whole (tag "box")
+    // The directors' objects, off until the level manager switches the chosen world's on.
+    engine::GameObject* WMSpringOneFloorObj = nullptr;
+    engine::GameObject* WMGraveOnefloorObj = nullptr;
+    engine::GameObject* WMWinterOnefloorObj = nullptr;
 };
 
 void build(engine::Scene& scene);

@@ -1,0 +1,89 @@
+#include "frontend/loading_scene.h"
+
+#include "engine/animation/animator.h"
+#include "engine/platform/settings.h"
+#include "engine/ui/text.h"
+
+#include <string>
+
+namespace game {
+namespace {
+
+// The tips keep their leading space and the first one its doubled space.
+const char* const kThinTip = " همانطور که در داستان بازي ديدين دشمن لاغر بخاطر مشت جانانه پسردايي به شدت کينه نابودي صندوقچه را به  خود گرفته است";
+const char* const kMuzziHellTip = " تیرهای موذی جهنمی , سبز لجنی رو با دکمه حمله دفع کن";
+const char* const kSelfBoxTip = " صندوق اجدادی برومکل با قابلیت جادوییش خودشو میتونه ترمیم بکنه";
+
+void setText(const engine::Handle<engine::Text>& text, const std::string& value) {
+    if (text) text->setText(value);
+}
+
+void show(const engine::Handle<engine::Text>& text, bool shown) {
+    if (text) text->gameObject().setActive(shown);
+}
+
+}  // namespace
+
+void loadingScene::onStart() {
+    startRoutine(loadLevelScene());
+    startRoutine(showTips());
+}
+
+engine::Routine loadingScene::loadLevelScene() {
+    engine::SceneLoad load = engine::SceneManager::loadInBackground("GamePlay");
+    // The engine replaces this scene (and ends this routine) once the level is built.
+    while (!load.isDone()) co_await engine::nextFrame();
+}
+
+engine::Routine loadingScene::showTips() {
+    for (;;) {
+        if (engine::Settings::getString("ip", "") == "ir") {
+            show(txtthin, true);
+            show(txtmuzzihell, false);
+            show(txtselfbox, false);
+            setText(txtthin, kThinTip);
+            co_await engine::waitSeconds(4.0f);
+            show(txtmuzzihell, true);
+            show(txtthin, false);
+            show(txtselfbox, false);
+            setText(txtmuzzihell, kMuzziHellTip);
+            co_await engine::waitSeconds(3.0f);
+            show(txtselfbox, true);
+            show(txtthin, false);
+            show(txtmuzzihell, false);
+            setText(txtselfbox, kSelfBoxTip);
+            co_await engine::waitSeconds(3.0f);
+        } else {
+            setText(pleasewaittxt, "Please wait");
+            show(txtthin, false);
+            show(txtmuzzihell, false);
+            show(txtselfbox, false);
+            setText(txtthin, "");
+            co_await engine::waitSeconds(4.0f);
+            setText(txtmuzzihell, "");
+            co_await engine::waitSeconds(3.0f);
+            setText(txtselfbox, " ");
+            co_await engine::waitSeconds(3.0f);
+        }
+    }
+}
+
+void sequencetxtanim::onStart() {
+    std::vector<engine::Animator*> found;
+    gameObject().getComponentsInChildren(found);
+    for (engine::Animator* animator : found)
+        if (animator->isActiveAndEnabled()) textAnimators.emplace_back(animator);
+    startRoutine(slideTexts());
+}
+
+engine::Routine sequencetxtanim::slideTexts() {
+    if (textAnimators.empty()) co_return;  // nothing to slide: do not spin
+    for (;;) {
+        for (const auto& animator : textAnimators) {
+            if (animator) animator->setTrigger("slideUptxt");
+            co_await engine::waitSeconds(kSlideSeconds);
+        }
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,87 @@
+#include "frontend/services/add_coin.h"
+
+#include "engine/platform/settings.h"
+#include "engine/platform/web.h"
+#include "engine/ui/text.h"
+#include "frontend/services/answer_reader.h"
+#include "frontend/services/pending_upload.h"
+#include "frontend/services/service_requests.h"
+#include "frontend/services/text_language.h"
+#include "frontend/services/web_failure.h"
+
+#include <cmath>
+#include <optional>
+
+namespace game {
+namespace {
+
+constexpr services::LocalText kNoCoinsAdded{"خطا در اتصال با سرور سکه اضافه نشد", "Error in Adding coin"};
+constexpr std::string_view kRefusal = "can not add coin";
+
+const services::ServiceRequest& freeCoinRequest() { return services::serviceRequest(services::Request::AddFreeCoin); }
+
+// The service's refusal, an empty answer, no answer or an error status: no coins this time.
+// An error page's body is no balance, so it never counts as an answer.
+bool refused(const engine::WebResult& result) {
+    return services::isTransportError(result) || services::isAnswer(result.body, kRefusal) || result.body.empty();
+}
+
+}  // namespace
+
+AddCoin::AddCoin() : freeCoinUrl(freeCoinRequest().path) {
+    defineHandler("addCoinWithAds", [this] { addCoinWithAds(); });
+}
+
+void AddCoin::addCoinWithAds() { startRoutine(SendFreeCoinRequest()); }
+
+engine::Routine AddCoin::SendFreeCoinRequest() {
+    engine::FormFields form = services::buildForm(
+        freeCoinRequest(), {engine::Settings::getString("uid", ""), engine::Settings::getString("email", ""),
+                            std::to_string(engine::Settings::getInt("cnAmnt", 0))});
+    // Pending until the service confirms: a request cut off by a scene change is sent again.
+    services::markPending(services::kFreeCoinMarker);
+    engine::WebResult result = co_await engine::WebRequests::postToService(freeCoinUrl, std::move(form));
+    handleAnswer(result);
+}
+
+void AddCoin::handleAnswer(const engine::WebResult& result) {
+    if (refused(result)) {
+        services::markPending(services::kFreeCoinMarker);
+        if (addcoinmsgtxt) addcoinmsgtxt->setText(std::string(services::localText(kNoCoinsAdded)));
+        return;
+    }
+    services::markDone(services::kFreeCoinMarker);
+    std::optional<int> balance = services::readWholeNumber(result.body);
+    if (!balance) return;
+    coinBalance = *balance;
+    engine::Settings::setInt("cnAmnt", coinBalance);
+    showCount(coinBalance);
+    startRoutine(ShowCoinCount(coinBalance));
+    startRoutine(ShowCoinEffect());
+}
+
+void AddCoin::showCount(int count) {
+    if (coinTxt) coinTxt->setText(std::to_string(count));
+}
+
+// Counts up from 0 in real time, so the count runs on a paused screen as well.
+engine::Routine AddCoin::ShowCoinCount(int target) {
+    float elapsed = 0.0f;
+    int shown = 0;
+    showCount(shown);
+    while (elapsed < kCountSeconds) {
+        co_await engine::nextFrame();
+        elapsed += engine::Time::unscaledDeltaTime();
+        float share = std::min(elapsed / kCountSeconds, 1.0f);
+        int now = static_cast<int>(std::trunc(static_cast<float>(target) * share));
+        if (now != shown) showCount(shown = now);
+    }
+}
+
+engine::Routine AddCoin::ShowCoinEffect() {
+    if (coinsf) coinsf->setActive(true);
+    co_await engine::waitSeconds(kEffectSeconds);
+    if (coinsf) coinsf->setActive(false);
+}
+
+}  // namespace game
