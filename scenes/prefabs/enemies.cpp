@@ -26,6 +26,9 @@ using engine::Vec2;
 // Enemies pass through one another, so a wave spawned at one point spreads out by chasing.
 constexpr int kEnemyLayer = 10;
 constexpr const char* kSword = "ThinSword";
+// Where a copy stands when nobody places it (a script's "activate Thin"): on the level's
+// ground, right of the treasure box.
+constexpr engine::Vec3 kUnplacedAt{6, -1.62f, 0};
 constexpr const char* kSmoke = "SpawnSmoke";
 // Lying on the ground: the bottom edge stays where the standing box had it.
 constexpr Vec2 kDeadHitBoxOffset{0.1f, -1.25f};
@@ -139,6 +142,7 @@ std::shared_ptr<const engine::AnimatorController> puffController(float seconds) 
 void buildThin(engine::GameObject& root, const std::shared_ptr<const engine::AnimatorController>& controller,
                const std::shared_ptr<const engine::AnimatorController>& smokePuff) {
     engine::Scene& scene = root.scene();
+    root.transform().setPosition(kUnplacedAt);
     root.setLayer(kEnemyLayer);
     auto& body = root.addComponent<engine::Rigidbody>();
     body.setFreezeRotation(true);
@@ -160,8 +164,8 @@ void buildThin(engine::GameObject& root, const std::shared_ptr<const engine::Ani
     auto& blade = sword.addComponent<engine::BoxCollider>();
     blade.setTrigger(true);
     // Long enough to reach a hero at the far end of the attack range.
-    blade.setOffset({-0.95f, -0.35f});
-    blade.setSize({1.1f, 0.4f});
+    blade.setOffset({-0.95f, -0.45f});
+    blade.setSize({1.1f, 0.6f});
     blade.setEnabled(false);
 
     engine::GameObject& smoke = scene.create(kSmoke, &root);
