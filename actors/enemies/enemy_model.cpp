@@ -168,10 +168,6 @@ void EnemyModel::knockBack(engine::Vec2 push) {
     if (body) body->setVelocity({facingRight ? -push.x : push.x, push.y});
 }
 
-void EnemyModel::pushAway(engine::Vec2 impulse) {
-    if (body) body->addImpulse({facingRight ? -impulse.x : impulse.x, impulse.y});
-}
-
 void EnemyModel::release(bool& grabbed) {
     grabbed = false;
     setAnimBool(values_.grabbedBool, false);

@@ -98,8 +98,7 @@ protected:
     void loseHealth(float amount) { health -= amount; }
     static void givePoints(void (ScoreManager::*award)());
     void knockBack(engine::Vec2 push);  // velocity away from the facing
-    void pushAway(engine::Vec2 impulse);
-    void release(bool& grabbed);        // the grabbed flag and bool cleared
+    void release(bool& grabbed);  // the grabbed flag and bool cleared
     void darken(bool dark);
     void playSound(const std::string& clip, float volume = 1.0f) const;
     // Plays the hurt clip, sped up for a while when the second hero threw the stone.

@@ -26,10 +26,10 @@ using engine::Vec2;
 // Enemies pass through one another, so a wave spawned at one point spreads out by chasing.
 constexpr int kEnemyLayer = 10;
 constexpr const char* kSword = "ThinSword";
+constexpr const char* kSmoke = "SpawnSmoke";
 // Where a copy stands when nobody places it (a script's "activate Thin"): on the level's
 // ground, right of the treasure box.
 constexpr engine::Vec3 kUnplacedAt{6, -1.62f, 0};
-constexpr const char* kSmoke = "SpawnSmoke";
 // Lying on the ground: the bottom edge stays where the standing box had it.
 constexpr Vec2 kDeadHitBoxOffset{0.1f, -1.25f};
 constexpr Vec2 kDeadHitBoxSize{1.9f, 0.25f};

@@ -148,6 +148,16 @@ TEST_F(ThinLifeTest, AReusedThinStartsCleanButKeepsItsFacingAndHeavyFall) {
     EXPECT_EQ(fired("Thin", "smoke"), 1);  // once per appearance
 }
 
+TEST_F(ThinLifeTest, TheClassWideThinIsTheFirstFoundEvenAfterItWentBackToThePool) {
+    EXPECT_EQ(ThinEnemy::Instance(), nullptr);  // none in play yet
+    ThinEnemy& first = spawnThin(0);
+    ThinEnemy& second = spawnThin(3);
+    EXPECT_EQ(ThinEnemy::Instance(), &first);
+    first.gameObject().setActive(false);
+    EXPECT_EQ(ThinEnemy::Instance(), &first);
+    EXPECT_NE(&second, &first);
+}
+
 TEST_F(ThinLifeTest, EveryEnableDrawsSpeedAndRangeAnew) {
     ThinEnemy& thin = spawnThin(0);
     std::set<float> speeds, ranges;
