@@ -38,7 +38,7 @@ SaveLoadgame::SaveLoadgame() : uploadPath(progressRequest().path) {
 
 void SaveLoadgame::sendSaveGame() {
     // An inactive uploader runs no routine: nothing goes out, and nothing is left in flight.
-    if (upload_.begin() && !startRoutine(ProgressUpload())) upload_.end();
+    if (upload_.begin(ProgressMarks::stored().key()) && !startRoutine(ProgressUpload())) upload_.end();
 }
 
 void SaveLoadgame::onDisable() { upload_.end(); }

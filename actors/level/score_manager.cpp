@@ -118,7 +118,7 @@ void ScoreManager::scoretest() {
 
 void ScoreManager::startPointsUpload() {
     // An inactive keeper runs no routine: nothing goes out, and nothing is left in flight.
-    if (upload_.begin() && !startRoutine(PointsUpload())) upload_.end();
+    if (upload_.begin(storedTotal()) && !startRoutine(PointsUpload())) upload_.end();
 }
 
 engine::Routine ScoreManager::PointsUpload() {

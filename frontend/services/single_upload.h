@@ -1,7 +1,8 @@
 #pragma once
 // Keeps at most one upload of a kind in flight. An upload asked for while one is in flight is
 // not sent beside it; once the answer is in it goes out again, but only when the value it would
-// send differs from the one that went out. An upload asked for every frame thus sends once.
+// send differs from the one that went out. The same holds for an ask after the answer: a value
+// that already went out is not sent again. An upload asked for every frame thus sends once.
 
 #include <string>
 #include <utility>
@@ -12,19 +13,24 @@ class SingleUpload {
 public:
     bool inFlight() const { return inFlight_; }
 
-    // True: nothing is in flight, start the upload now. False: the ask is remembered.
-    bool begin() {
+    // True: start the upload of `current` now. False: one is in flight (the ask is remembered),
+    // or `current` already went out.
+    bool begin(const std::string& current) {
         if (inFlight_) {
             askedAgain_ = true;
             return false;
         }
+        if (hasSent_ && current == sentValue_) return false;
         inFlight_ = true;
         askedAgain_ = false;
         return true;
     }
 
     // The request went out carrying `value`.
-    void sent(std::string value) { sentValue_ = std::move(value); }
+    void sent(std::string value) {
+        sentValue_ = std::move(value);
+        hasSent_ = true;
+    }
 
     // Its answer has been handled. True: it must go out again with `current` (still in flight).
     bool again(const std::string& current) {
@@ -43,6 +49,7 @@ public:
 private:
     bool inFlight_ = false;
     bool askedAgain_ = false;
+    bool hasSent_ = false;
     std::string sentValue_;
 };
 

@@ -1,5 +1,7 @@
 #include "scenes/prefabs/prefabs.h"
 
+#include "scenes/prefabs/effects_bat_cloud.h"
+#include "scenes/prefabs/enemies.h"
 #include "scenes/prefabs/hero.h"
 
 namespace scenes::prefabs {
@@ -7,6 +9,9 @@ namespace scenes::prefabs {
 void registerAll() {
     // Each family's register function is called here.
     registerHeroes();
+    registerBatCloudFx();
+    registerEnemies();
+    registerProjectiles();
 }
 
 }  // namespace scenes::prefabs

@@ -80,8 +80,10 @@ TEST_F(SaveLoadGameTest, AnyAnswerClearsTheMarkerAndOnlyATransportErrorKeepsIt) 
         {"not found", {404, ""}, "error"},
         {"a dropped connection", ScriptedAnswer::dropped(), "error"},
     };
+    int marks = 205;
     for (const Case& c : cases) {
         service.answer(kSaveg, c.answer);
+        Settings::setInt("savegmultion", ++marks);  // marks that already went out are not sent again
         Settings::setString("lastAllsave", c.marker[0] ? "" : "error");
         saver.sendSaveGame();
         settle();
@@ -91,6 +93,7 @@ TEST_F(SaveLoadGameTest, AnyAnswerClearsTheMarkerAndOnlyATransportErrorKeepsIt) 
 
     // No service at the configured address at all.
     engine::WebServices::set("http://127.0.0.1:1", "", "");
+    Settings::setInt("savegmultion", ++marks);
     Settings::setString("lastAllsave", "");
     saver.sendSaveGame();
     settle();
@@ -123,15 +126,16 @@ TEST_F(SaveLoadGameTest, OneUploadInFlightAndChangedMarksFollowOnceAfterTheAnswe
     runner.frames(3);
     EXPECT_EQ(service.requestsTo(kSaveg).size(), 1u);  // nothing changed meanwhile
 
-    saver.sendSaveGame();
+    saver.sendSaveGame();  // the marks that already went out: nothing to send
+    runner.frames(3);
+    EXPECT_EQ(sentTo(kSaveg).size(), 1u);
     Settings::setInt("savegsingle", 7);
     saver.sendSaveGame();
-    ASSERT_TRUE(runner.until([&] { return sentTo(kSaveg).size() == 3; }));
+    ASSERT_TRUE(runner.until([&] { return sentTo(kSaveg).size() == 2; }));
     settle();
     auto received = service.requestsTo(kSaveg);
-    ASSERT_EQ(received.size(), 3u);
-    EXPECT_EQ(received[1].field("savegsinglemode"), "6");
-    EXPECT_EQ(received[2].field("savegsinglemode"), "7");
+    ASSERT_EQ(received.size(), 2u);
+    EXPECT_EQ(received[1].field("savegsinglemode"), "7");
     EXPECT_EQ(Settings::getString("lastAllsave", "absent"), "");
 }
 

@@ -3,6 +3,7 @@
 #include "app/game_setup.h"
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
+#include "engine/platform/ads.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@ void resetEngine() {
     engine::Trace::close();
     engine::Input::reset();
     engine::Time::reset();
+    engine::Ads::reset();  // a video loaded or showing must not carry into the next run
 }
 
 std::unique_ptr<engine::HeadlessRun> startHeadless(const std::string& scene, std::string_view script,

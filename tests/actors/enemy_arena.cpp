@@ -1,0 +1,149 @@
+#include "tests/actors/enemy_arena.h"
+
+#include "actors/hero/grab.h"
+#include "actors/hero/single_player.h"
+#include "actors/level/box.h"
+#include "actors/level/object_pooler.h"
+#include "actors/level/score_manager.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/layers.h"
+#include "engine/physics/physics.h"
+#include "frontend/select_character.h"
+#include "scenes/prefabs/enemies.h"
+#include "tests/support/headless.h"
+
+namespace enemytest {
+
+namespace {
+
+constexpr float kThinStandHeight = 1.38f;  // origin above the feet of a standing Thin
+
+void buildArena(engine::Scene& scene) {
+    engine::GameObject& ground = scene.create("Ground");
+    ground.setLayer(engine::Layers::named("Ground"));
+    auto& floor = ground.addComponent<engine::BoxCollider>();
+    floor.setSize({400, 2});
+    ground.transform().setPosition({0, kGroundTop - 1, 0});
+
+    auto& pool = scene.create("ObjectPooler").addComponent<game::ObjectPooler>();
+    pool.itemsToPool = scenes::prefabs::enemyPoolItems();
+    scene.create("ScoreManager").addComponent<game::ScoreManager>();
+
+    engine::GameObject& hero = scene.create("Hero");
+    hero.setTag("Player");
+    hero.transform().setPosition({10, kGroundTop + kThinStandHeight, 0});
+}
+
+}  // namespace
+
+void EnemyArena::SetUp() {
+    support::resetEngine();
+    engine::Physics::resetSettings();
+    game::box::BoxDestoryed = false;
+    game::selectCharacter::brumkelselected = false;
+    scenes::prefabs::registerEnemies();
+    scenes::prefabs::registerProjectiles();
+    engine::SceneManager::registerScene("EnemyArena", buildArena);
+    engine::RunConfig config;
+    config.frameTime = kFrame;
+    config.seed = 7;
+    run_ = support::startHeadless("EnemyArena", {}, config);
+    ASSERT_TRUE(run_->started());
+    hero = scene().find("Hero");
+    frames(1);  // the pool fills before the first frame
+}
+
+void EnemyArena::TearDown() {
+    run_->finish();
+    run_.reset();
+    support::resetEngine();
+}
+
+engine::Scene& EnemyArena::scene() const { return *engine::SceneManager::active(); }
+
+void EnemyArena::frames(int count) { run_->step(count); }
+
+game::ThinEnemy& EnemyArena::spawnThin(float x) {
+    engine::GameObject* thin = game::ObjectPooler::SharedInstance()->GetPooledObject("Thin");
+    EXPECT_NE(thin, nullptr);
+    thin->transform().setPosition({x, kGroundTop + kThinStandHeight, 0});
+    thin->setActive(true);
+    return *thin->getComponent<game::ThinEnemy>();
+}
+
+engine::GameObject& EnemyArena::area(const std::string& tag, engine::Vec2 at, engine::Vec2 size) {
+    engine::Scene& s = scene();
+    s.beginBuild();
+    engine::GameObject& object = s.create(tag + "Area");
+    object.setTag(tag);
+    auto& shape = object.addComponent<engine::BoxCollider>();
+    shape.setTrigger(true);
+    shape.setSize(size);
+    object.transform().setPosition({at.x, at.y, 0});
+    s.endBuild();
+    return object;
+}
+
+void EnemyArena::touch(const game::ThinEnemy& thin, const std::string& tag) { touchFor(thin, tag, 1); }
+
+void EnemyArena::touchFor(const game::ThinEnemy& thin, const std::string& tag, int steps) {
+    engine::Vec3 at = thin.transform().position();
+    engine::GameObject& object = area(tag, {at.x, at.y - 0.4f});
+    frames(steps);
+    object.destroy();
+    frames(1);
+}
+
+game::SinglePlayer& EnemyArena::heroController() {
+    if (auto* existing = hero->getComponent<game::SinglePlayer>()) return *existing;
+    return hero->addComponent<game::SinglePlayer>();
+}
+
+game::grab& EnemyArena::grabArea(bool open, engine::Vec2 at) {
+    engine::Scene& s = scene();
+    s.beginBuild();
+    engine::GameObject& object = s.create("GrabArea");
+    object.setTag("grab");
+    auto& shape = object.addComponent<engine::BoxCollider>();
+    shape.setTrigger(true);
+    shape.setSize({0.4f, 0.4f});
+    object.transform().setPosition({at.x, at.y, 0});
+    auto& area = object.addComponent<game::grab>();
+    s.endBuild();
+    frames(1);  // the area starts closed
+    shape.setEnabled(open);
+    area.boxdisabled = !open;
+    return area;
+}
+
+void EnemyArena::placeHero(float x) {
+    engine::Vec3 at = hero->transform().position();
+    hero->transform().setPosition({x, at.y, at.z});
+}
+
+int EnemyArena::points() const {
+    game::ScoreManager* score = game::ScoreManager::Instance();
+    return score ? score->emtiaz : 0;
+}
+
+void EnemyArena::markTrace() { traceMark_ = engine::Trace::collected().size(); }
+
+int EnemyArena::fired(const std::string& object, const std::string& trigger) const {
+    const auto& events = engine::Trace::collected();
+    int count = 0;
+    for (size_t i = traceMark_; i < events.size(); ++i)
+        if (events[i].value("ev", "") == "trigger" && events[i].value("object", "") == object &&
+            events[i].value("trigger", "") == trigger)
+            ++count;
+    return count;
+}
+
+std::vector<nlohmann::json> EnemyArena::soundsSinceMark() const {
+    const auto& events = engine::Trace::collected();
+    std::vector<nlohmann::json> sounds;
+    for (size_t i = traceMark_; i < events.size(); ++i)
+        if (events[i].value("ev", "") == "sound") sounds.push_back(events[i]);
+    return sounds;
+}
+
+}  // namespace enemytest

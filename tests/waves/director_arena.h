@@ -1,0 +1,104 @@
+#pragma once
+// A small level for one wave director: a pool of inert stand-ins for every pooled kind, boss
+// templates, spawn points far apart, the two texts, the music and level-end objects, and a
+// stand-in for the pause button that puts the time scale back to 1 every frame.
+
+#include "engine/core/engine.h"
+#include "engine/ui/text.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace wavetests {
+
+// Writes the time scale every frame the way the pause button does: 0 while paused, else 1.
+class PauseStandIn : public engine::Component {
+public:
+    static inline bool paused = false;
+    void onUpdate() override { engine::Time::setTimeScale(paused ? 0.0f : 1.0f); }
+};
+
+struct ArenaOptions {
+    bool pauseStandIn = false;             // without it, the win routine's time stop holds
+    std::set<std::string> missingKinds;    // pooled kinds with no template (fetches yield none)
+};
+
+// The enemy and boss tags that the programs count.
+const std::vector<std::string>& fightingTags();
+
+// Wires a director's scene fields to the arena's objects.
+template <class D>
+void wireArenaDirector(D& d, engine::Scene& scene) {
+    auto named = [&scene](const char* name) {
+        return engine::Handle<engine::GameObject>(scene.findIncludingInactive(name));
+    };
+    d.spawnPosRightOne = named("R1");
+    d.SpawnPosRightTwo = named("R2");
+    d.spawnPosLeftOne = named("L1");
+    d.SpawnPosLeftTwo = named("L2");
+    d.bottlespawnPosOne = named("B1");
+    d.bottlespawnPosTwo = named("B2");
+    if constexpr (requires { d.batpos1; }) {
+        d.batpos1 = named("batpos1");
+        d.batpos2 = named("batpos2");
+        d.batpos3 = named("batpos3");
+        d.bossBpref = engine::Prefab{"BossB"};
+    } else {
+        d.bossCpref = engine::Prefab{"BossC"};
+    }
+    const std::pair<engine::Handle<engine::GameObject>*, const char*> objects[] = {
+        {&d.themeSt, "themeSt"},   {&d.bossSt, "bossSt"},      {&d.clapping, "clapping"},
+        {&d.finalmusic, "finalmusic"}, {&d.admobObj, "admobObj"}, {&d.allskyrocket, "allskyrocket"},
+        {&d.YouWin, "YouWin"}};
+    for (auto [field, name] : objects) *field = named(name);
+    d.WaveText = scene.findIncludingInactive("WaveText")->getComponent<engine::Text>();
+    d.currentlevelwavestxt = scene.findIncludingInactive("currentlevelwavestxt")->getComponent<engine::Text>();
+}
+
+class DirectorArena : public ::testing::Test {
+protected:
+    static constexpr float kFrame = 1.0f / 60.0f;
+
+    void SetUp() override;
+    void TearDown() override;
+
+    // Builds and loads the arena with a director of class D; no frame has run yet.
+    template <class D>
+    D& load(ArenaOptions options = {}) {
+        D* made = nullptr;
+        openArena(options, [&made](engine::Scene& scene) {
+            made = &scene.create("Director").addComponent<D>();
+            wireArenaDirector(*made, scene);
+        });
+        return *made;
+    }
+
+    void frames(int count = 1);
+    void runSeconds(double seconds);  // frames until that much game time has passed
+    // Frames until `done` holds, at most `limit`; returns whether it held.
+    bool framesUntil(const std::function<bool()>& done, int limit = 6000);
+
+    void pickHero();
+    // Deactivates every active enemy and boss, as if the player had beaten them all.
+    void beatEverything();
+    // Every enemy, boss and bottle placed since trace event `from`, in order, as "Tag@Spot".
+    std::vector<std::string> spawnsSince(size_t from) const;
+    size_t traceMark() const { return engine::Trace::collected().size(); }
+
+    engine::GameObject* object(const std::string& name) const;
+    bool active(const std::string& name) const;
+    std::string text(const std::string& name) const;
+    int activeEnemies() const;
+
+    engine::Scene* scene_ = nullptr;
+
+private:
+    void openArena(const ArenaOptions& options, const std::function<void(engine::Scene&)>& addDirector);
+};
+
+}  // namespace wavetests

@@ -1,0 +1,343 @@
+// The Grave and Winter levels in the real level scene, run headless: the hero picked by its
+// button, waves cleared by script, and the level end as the trace, the settings store and the
+// web-service double see it.
+#include "actors/hero/single_player.h"
+#include "actors/level/score_manager.h"
+#include "app/game_setup.h"
+#include "engine/platform/ads.h"
+#include "engine/platform/settings.h"
+#include "engine/platform/web.h"
+#include "tests/support/headless.h"
+#include "tests/support/web_double.h"
+#include "tests/waves/director_arena.h"
+#include "waves/wm_grave_one_floor_tenwave.h"
+#include "waves/wm_winter_one_floor_tenwaves.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <chrono>
+
+using json = nlohmann::json;
+
+namespace wavetests {
+namespace {
+
+class GamePlayWaves : public ::testing::Test {
+protected:
+    void SetUp() override {
+        support::resetEngine();
+        engine::Settings::reset();
+        engine::Ads::reset();  // no video left loaded or showing by an earlier run
+        app::registerGame();
+        // Kinds not built yet get inert stand-ins, so every wave has something to fight.
+        for (const char* tag : {"Thin", "Fat", "Dog", "MuzziYellow", "MuzziGreen", "MuzziHell"})
+            if (!engine::Templates::has(tag)) engine::Templates::define(tag, tag, [](engine::GameObject&) {});
+    }
+    void TearDown() override {
+        if (run) run->finish();
+        engine::WebServices::set("", "", "");
+        engine::Settings::reset();
+        support::resetEngine();
+    }
+
+    // Starts "GamePlay" with `level` stored (none: the key is absent), the director object
+    // switched on, and the hero picked by its button unless `pick` is false.
+    void startWith(const char* director, std::optional<std::string> level, engine::RunConfig config = {},
+                   std::string script = "", bool pick = true) {
+        config.webService = service.baseUrl();
+        if (level) config.settingStrings.push_back({"SelectedLevel", *level});
+        // After the first frame, in which the level manager switches the directors as the level asks.
+        script = std::string("2 activate ") + director + "\n" + (pick ? "3 press SelectBrumkel\n" : "") + script;
+        run = support::startHeadless("GamePlay", script, config);
+        ASSERT_TRUE(run->started());
+    }
+    // The same for a level of the director's own world.
+    void start(const std::string& level, engine::RunConfig config = {}, std::string script = "") {
+        const bool winter = level.rfind("Winter", 0) == 0;
+        startWith(winter ? "WMWinterOnefloorObj" : "WMGraveOnefloorObj", level, std::move(config), std::move(script));
+    }
+    void frames(long n) { ASSERT_EQ(run->step(n), n) << run->error(); }
+    // Script lines that beat every enemy and boss in that frame.
+    static std::string clearAt(long frame) {
+        std::string lines;
+        for (const std::string& tag : fightingTags()) lines += std::to_string(frame) + " deactivate-tag " + tag + "\n";
+        return lines;
+    }
+    static std::string clearEvery(long first, long every, int times) {
+        std::string lines;
+        for (int i = 0; i < times; ++i) lines += clearAt(first + i * every);
+        return lines;
+    }
+    void stepUntilAnswered(double wallSeconds = 10) {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(wallSeconds);
+        while (engine::WebRequests::pending() > 0) {
+            ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "no answer came";
+            ASSERT_EQ(run->step(1), 1);
+        }
+        run->step(1);
+    }
+    static std::vector<json> settingWrites(const std::string& key) {
+        std::vector<json> values;
+        for (auto& event : support::tracedEvents("setting"))
+            if (event.value("key", "") == key) values.push_back(event["value"]);
+        return values;
+    }
+    static std::vector<std::string> texts(const std::string& object) {
+        std::vector<std::string> shown;
+        for (auto& event : support::tracedEvents("text"))
+            if (event.value("object", "") == object) shown.push_back(event.value("text", ""));
+        return shown;
+    }
+    // Game time of the first activation of the named object; -1 when it never came.
+    static double firstActivation(const std::string& name) {
+        for (auto& event : support::tracedEvents("activate"))
+            if (event.value("name", "") == name) return event.value("t", 0.0);
+        return -1;
+    }
+    static size_t posts(const std::string& path) {
+        size_t count = 0;
+        for (auto& event : support::tracedEvents("http")) count += event.value("path", "") == path;
+        return count;
+    }
+    engine::Scene& scene() { return *engine::SceneManager::active(); }
+    // The director in play, Grave or Winter.
+    game::waves::WaveFlags* flags() {
+        if (auto* grave = scene().findFirst<game::WMGraveOneFloorTenwave>()) return grave;
+        return scene().findFirst<game::WMWinterOneFloorTenwaves>();
+    }
+    int waveCounter() {
+        if (auto* grave = scene().findFirst<game::WMGraveOneFloorTenwave>()) return grave->waveCounter;
+        auto* winter = scene().findFirst<game::WMWinterOneFloorTenwaves>();
+        return winter ? winter->waveCounter : -1;
+    }
+    // Runs until wave k is out (at most 300 frames).
+    bool awaitWave(int k) {
+        for (int i = 0; i < 300 && waveCounter() < k; ++i) frames(1);
+        return waveCounter() == k;
+    }
+    // Beats every enemy and boss in the next frame.
+    void clearNow() { ASSERT_TRUE(run->queueScript(clearAt(run->frame() + 1))) << run->error(); }
+    bool active(const std::string& name) {
+        engine::GameObject* o = scene().findIncludingInactive(name);
+        return o && o->activeInHierarchy();
+    }
+
+    testsupport::WebDouble service;
+    std::unique_ptr<engine::HeadlessRun> run;
+};
+
+TEST_F(GamePlayWaves, AGraveFiveWaveLevelPlayedToTheWinShowsEveryWaveAndEndsWithOneScoreUpload) {
+    // The level end asks for the upload in every frame of its countdown, before and after the
+    // answer comes back: the keeper sends the total once.
+    service.answer("/zup/zupfiles/upscre.php", 200, "successfully score updated");
+    engine::RunConfig config;
+    config.settings = {{"savegsingle", "2"}, {"emtz", "40"}};
+    config.settingStrings = {{"email", "player@example.com"}, {"pkname", "org.wavegame.game"}};
+    // Each wave is out about two seconds after the one before is beaten.
+    start("GraveOnefloorFiveWavesSingle", config, clearEvery(60, 130, 5));
+    frames(30);
+    game::ScoreManager::Instance()->emtiazplayerhitsPro();
+    frames(730);
+    stepUntilAnswered();
+    frames(300);  // the win display's 3.5 s
+
+    EXPECT_EQ(texts("WaveText"), (std::vector<std::string>{"Wave 1", "Wave 2", "Wave 3", "Wave 4", "Wave 5"}));
+    EXPECT_EQ(texts("currentlevelwavestxt").back(), "5");
+    EXPECT_EQ(settingWrites("savegsingle"), (std::vector<json>{2, 3}));
+    const std::vector<json> points = settingWrites("emtzlevelTwosingle");
+    EXPECT_GE(points.size(), 100u) << "written in every frame of the last countdown";
+    for (const json& value : points) EXPECT_EQ(value, 43);
+    EXPECT_EQ(settingWrites("emtz").back(), 43);
+    EXPECT_EQ(posts("/zup/zupfiles/upscre.php"), 1u);
+    EXPECT_EQ(service.requestsTo("/zup/zupfiles/upscre.php").size(), 1u);
+    EXPECT_TRUE(active("clapping"));
+    EXPECT_TRUE(active("finalmusic"));
+    EXPECT_FALSE(active("ThemeSoundTrack"));
+
+    // The win routine: time stops when the level closes, the fireworks flash three times while
+    // the pause button lets time run again, and the win panel shows 3.5 s of game time later.
+    const double closedAt = firstActivation("clapping");
+    ASSERT_GE(closedAt, 0.0);
+    bool stopped = false;
+    for (auto& event : support::tracedEvents("timescale"))
+        stopped = stopped || (event.value("value", 1.0) == 0.0 && event.value("t", 0.0) == closedAt);
+    EXPECT_TRUE(stopped) << "time stops in the closing frame";
+    const double winAt = firstActivation("YouWin");
+    EXPECT_NEAR(winAt - closedAt, 3.5, 3.0 / 60);
+    int flashes = 0;
+    for (auto& event : support::tracedEvents("activate"))
+        flashes += event.value("name", "") == "allskyrocket" && event.value("t", 0.0) < winAt;
+    EXPECT_EQ(flashes, 3);
+    EXPECT_TRUE(active("YouWin"));
+}
+
+TEST_F(GamePlayWaves, TheWinterTenWaveEndStartsTheProgressUploadOnce) {
+    service.answer("/zup/zupfiles/saveg.php", 200, "");
+    service.answer("/zup/zupfiles/upscre.php",
+                   testsupport::ScriptedAnswer::delayed(3.0, 200, "successfully score updated"));
+    engine::RunConfig config;
+    config.settings = {{"savegsingle", "6"}};
+    config.settingStrings = {{"email", "player@example.com"}};
+    start("WinterOnefloorTenWavesSingle", config, clearEvery(60, 130, 10));
+    frames(60 + 130 * 9 + 200);
+    stepUntilAnswered();
+    EXPECT_EQ(settingWrites("savegsingle"), (std::vector<json>{6, 7}));
+    EXPECT_EQ(posts("/zup/zupfiles/saveg.php"), 1u);
+    ASSERT_EQ(service.requestsTo("/zup/zupfiles/saveg.php").size(), 1u);
+    EXPECT_EQ(service.requestsTo("/zup/zupfiles/saveg.php")[0].field("savegsinglemode"), "7");
+}
+
+TEST_F(GamePlayWaves, TheLevelEndOffersARewardedVideoExceptOnTheWinterFiveWaveLevel) {
+    const std::pair<const char*, int> rows[] = {
+        {"GraveOnefloorFiveWavesSingle", 5}, {"GraveOnefloorTenWavesSingle", 10},
+        {"WinterOnefloorFiveWavesSingle", 5}, {"WinterOnefloorTenWavesSingle", 10}};
+    for (const auto& [level, waves] : rows) {
+        SCOPED_TRACE(level);
+        TearDown();
+        SetUp();
+        start(level);
+        engine::AdsConfig ads;  // before the manager's first load, in the first frame
+        ads.rewardedUnit = "test-unit";
+        engine::Ads::configure(ads);
+        // Only the level end shows a video here; the manager's own first one has loaded long before.
+        for (int k = 1; k <= waves; ++k) {
+            if (k > 1) clearNow();
+            ASSERT_TRUE(awaitWave(k));
+        }
+        clearNow();
+        for (int i = 0; i < 200 && flags()->waveStep(waves); ++i) frames(1);
+        ASSERT_FALSE(flags()->waveStep(waves));
+        int shows = 0;
+        for (auto& event : support::tracedEvents("ad")) shows += event.value("call", "") == "show";
+        EXPECT_EQ(shows, std::string(level) == "WinterOnefloorFiveWavesSingle" ? 0 : 1);
+        EXPECT_TRUE(active("admobObj"));
+    }
+}
+
+struct DeadHeroRow {
+    const char* level;
+    int waves;
+    const char* key;
+    bool zeroedFirst;  // zeroed before the program, so the level end's write stands at the frame's end
+};
+
+TEST_F(GamePlayWaves, WhileTheHeroIsDeadTheLevelsPointsKeyIsZeroedBeforeOrAfterTheProgram) {
+    const DeadHeroRow rows[] = {
+        {"GraveOnefloorFiveWavesSingle", 5, "emtzlevelTwosingle", true},
+        {"WinterOnefloorFiveWavesSingle", 5, "emtzlevelThreesingle", true},
+        {"GraveOnefloorTenWavesSingle", 10, "emtzlevelFivesingle", false},
+        {"WinterOnefloorTenWavesSingle", 10, "emtzlevelSixsingle", false},
+    };
+    for (const DeadHeroRow& row : rows) {
+        SCOPED_TRACE(row.level);
+        TearDown();
+        SetUp();
+        engine::RunConfig config;
+        config.settings = {{"emtz", "10"}, {row.key, "7"}};
+        start(row.level, config);
+        ASSERT_TRUE(awaitWave(1));
+        game::SinglePlayer::Instance()->brumkelisdead = true;
+        frames(1);
+        EXPECT_EQ(engine::Settings::getInt(row.key, -1), 0) << "zeroed while the hero is dead";
+        for (int k = 2; k <= row.waves; ++k) {
+            clearNow();
+            ASSERT_TRUE(awaitWave(k));
+        }
+        clearNow();
+        // The key at the end of every frame of the last countdown.
+        std::vector<int> stored;
+        for (int i = 0; i < 200 && flags()->waveStep(row.waves); ++i) {
+            frames(1);
+            stored.push_back(engine::Settings::getInt(row.key, -1));
+        }
+        ASSERT_GE(stored.size(), 100u);
+        for (int value : stored) EXPECT_EQ(value, row.zeroedFirst ? 10 : 0);
+        // The level end did write the points, in its last frame at least.
+        const std::vector<json> writes = settingWrites(row.key);
+        EXPECT_NE(std::find(writes.begin(), writes.end(), json(10)), writes.end());
+        EXPECT_FALSE(active("ThemeSoundTrack")) << "no music while the hero is dead";
+        EXPECT_FALSE(active("BossSoundTrack"));
+    }
+}
+
+TEST_F(GamePlayWaves, LevelsWithoutAProgramYetStillZeroTheirKeyButTheWinterFiftyWaveLevelZeroesNone) {
+    const std::pair<const char*, const char*> rows[] = {
+        {"GraveOnefloorTwentyWavesSingle", "emtzlevelEightsingle"},
+        {"WinterOnefloorTwentyWavesSingle", "emtzlevelNinesingle"},
+        {"WinterOnefloorInfinityWavesSingle", nullptr},
+        {"GraveOnefloorInfinityWavesSingle", nullptr},
+    };
+    for (const auto& [level, key] : rows) {
+        SCOPED_TRACE(level);
+        TearDown();
+        SetUp();
+        engine::RunConfig config;
+        for (const char* stored : {"emtzlevelEightsingle", "emtzlevelNinesingle", "emtzlevelElevensingle",
+                                   "emtzlevelTwelvesingle"})
+            config.settings.push_back({stored, "25"});
+        start(level, config);
+        frames(30);
+        game::SinglePlayer::Instance()->brumkelisdead = true;
+        frames(10);
+        for (const char* stored : {"emtzlevelEightsingle", "emtzlevelNinesingle", "emtzlevelElevensingle",
+                                   "emtzlevelTwelvesingle"})
+            EXPECT_EQ(engine::Settings::getInt(stored, -1), key && std::string(stored) == key ? 0 : 25) << stored;
+    }
+}
+
+TEST_F(GamePlayWaves, WithSoundOffTheMusicIsOffFromTheFirstFrame) {
+    engine::RunConfig config;
+    config.settingStrings = {{"sound", "off"}};
+    start("GraveOnefloorTenWavesSingle", config);
+    frames(2);  // the director's first frame
+    EXPECT_FALSE(active("ThemeSoundTrack"));
+    EXPECT_FALSE(active("BossSoundTrack"));
+    frames(200);
+    EXPECT_FALSE(active("ThemeSoundTrack"));
+}
+
+TEST_F(GamePlayWaves, TheGraveLevelsFirstBatCloudComesAtThreeSecondsWithNoHeroPicked) {
+    startWith("WMGraveOnefloorObj", "GraveOnefloorFiveWavesSingle", {}, "", false);
+    frames(400);
+    std::vector<json> clouds;
+    for (auto& event : support::tracedEvents("activate"))
+        if (event.value("tag", "") == "BatCloudFx") clouds.push_back(event);
+    ASSERT_EQ(clouds.size(), 1u);
+    EXPECT_NEAR(clouds[0].value("t", 0.0), 3.0 + 2.0 / 60, 1.0 / 60) << "3 s after the director came into play";
+    EXPECT_EQ(texts("WaveText"), std::vector<std::string>{}) << "no wave before the pick";
+}
+
+struct DisplayRow {
+    const char* director;
+    std::optional<std::string> level;
+    std::string ip;
+    std::string waveText;  // after the pick; "" when no wave comes
+    std::string waveCount;
+};
+
+TEST_F(GamePlayWaves, TheWaveDisplayShowsTheChosenLengthAndTheFirstWaveInTheTextLanguage) {
+    const DisplayRow rows[] = {
+        {"WMGraveOnefloorObj", std::nullopt, "", "Wave 1", "5"},
+        {"WMWinterOnefloorObj", std::nullopt, "ir", " موج 1", "5"},
+        {"WMWinterOnefloorObj", "WinterOnefloorTenWavesSingle", "ir", "موج 1", "10"},
+        {"WMGraveOnefloorObj", "GraveOnefloorTenWavesSingle", "", "Wave 1", "10"},
+        {"WMGraveOnefloorObj", "SpringOnefloorTenWavesSingle", "", "", "-"},
+    };
+    for (const DisplayRow& row : rows) {
+        SCOPED_TRACE(std::string(row.director) + " " + row.level.value_or("(none)") + " ip=" + row.ip);
+        TearDown();
+        SetUp();
+        engine::RunConfig config;
+        config.settingStrings = {{"ip", row.ip}};
+        startWith(row.director, row.level, config);
+        frames(600);
+        const std::vector<std::string> shown = texts("WaveText");
+        EXPECT_EQ(shown, row.waveText.empty() ? std::vector<std::string>{} : std::vector<std::string>{row.waveText});
+        EXPECT_EQ(texts("currentlevelwavestxt").back(), row.waveCount);
+    }
+}
+
+}  // namespace
+}  // namespace wavetests

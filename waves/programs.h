@@ -1,0 +1,17 @@
+#pragma once
+// The wave programs of the Grave and Winter one-floor levels.
+
+#include "waves/wave_program.h"
+
+namespace game::waves {
+
+const WaveProgram& graveFiveWaves();
+const WaveProgram& graveTenWaves();
+const WaveProgram& winterFiveWaves();
+const WaveProgram& winterTenWaves();
+
+// The two prefixes of the Persian wave text.
+inline constexpr std::string_view kMoujSpaced = " موج ";  // a space before and after
+inline constexpr std::string_view kMouj = "موج ";          // a space after only
+
+}  // namespace game::waves

@@ -1,0 +1,157 @@
+#include "waves/wave_step.h"
+
+#include "actors/level/object_pooler.h"
+#include "engine/core/engine.h"
+#include "engine/platform/settings.h"
+#include "engine/ui/text.h"
+#include "waves/director_calls.h"
+#include "waves/director_model.h"
+#include "waves/wm_grave_one_floor_tenwave.h"
+#include "waves/wm_winter_one_floor_tenwaves.h"
+
+namespace game::waves {
+namespace {
+
+using engine::GameObject;
+using engine::Handle;
+using engine::Settings;
+
+bool soundOn() { return Settings::getString("sound", "").empty(); }
+
+template <class D>
+const Handle<GameObject>& spawnPoint(const D& d, Spot spot) {
+    switch (spot) {
+        case Spot::R1: return d.spawnPosRightOne;
+        case Spot::R2: return d.SpawnPosRightTwo;
+        case Spot::L1: return d.spawnPosLeftOne;
+        case Spot::L2: return d.SpawnPosLeftTwo;
+        case Spot::B1: return d.bottlespawnPosOne;
+        case Spot::B2: return d.bottlespawnPosTwo;
+    }
+    return d.spawnPosRightOne;
+}
+
+int countRemaining(const engine::Scene& scene, const Wave& wave) {
+    int remaining = 0;
+    for (Kind kind : wave.counted) remaining += scene.countActiveWithTag(std::string(tagOf(kind)));
+    return remaining;
+}
+
+template <class D>
+void spawnOne(D& d, Kind kind, Spot spot) {
+    const Handle<GameObject>& point = spawnPoint(d, spot);
+    if (!point) return;
+    const engine::Vec3 at = point->transform().position();
+    if (isBoss(kind)) {
+        // The template is an active object, so its copy counts for the wave at once.
+        if (d.bossPrefab()) d.scene().instantiate(d.bossPrefab().name, at, 0.0f);
+        return;
+    }
+    ObjectPooler* pool = ObjectPooler::SharedInstance();
+    GameObject* object = pool ? pool->GetPooledObject(std::string(tagOf(kind))) : nullptr;
+    if (!object) return;  // nothing free of that kind: the rest of the group still spawns
+    (kind == Kind::Bottle ? d.lastBottle : d.lastEnemy) = object;
+    object->transform().setPosition(at);
+    object->setActive(true);
+}
+
+template <class D>
+void switchMusic(D& d, Music music) {
+    if (music == Music::Keep || !soundOn()) return;
+    show(d.themeSt, music == Music::Theme);
+    show(d.bossSt, music == Music::Boss);
+}
+
+template <class D>
+void levelEndActions(D& d, const LevelEnd& end) {
+    if (end.markFrom >= 0 && Settings::getInt("savegsingle", 0) == end.markFrom) {
+        Settings::setInt("savegsingle", end.markTo);
+        if (end.afterMark == AfterMark::Flush) Settings::save();
+        if (end.afterMark == AfterMark::Upload) sendProgress();
+    }
+    show(d.admobObj, true);
+    if (end.rewardedVideo) offerRewardedVideo();
+    if (std::optional<int> points = levelPoints()) Settings::setInt(std::string(end.pointsKey), *points);
+    updateTotalScore();
+}
+
+template <class D>
+void closingActions(D& d, const LevelEnd& end, int lastStep) {
+    d.startRoutine(d.WinSequence());
+    if (soundOn()) {
+        show(d.clapping, true);
+        show(d.themeSt, false);
+        show(d.bossSt, false);
+        if (end.finalMusic) show(d.finalmusic, true);
+    }
+    d.waveStep(lastStep) = false;
+}
+
+template <class D>
+void levelEnd(D& d, const LevelEnd& end, int lastStep) {
+    if (end.form == EndForm::EachFrame) {
+        if (!end.endText.empty()) setText(d.WaveText, end.endText);
+        levelEndActions(d, end);
+        if (d.countdown < 0) closingActions(d, end, lastStep);
+    } else if (d.countdown < 0) {
+        levelEndActions(d, end);
+        closingActions(d, end, lastStep);
+    }
+}
+
+template <class D>
+void runStep(D& d, const WaveProgram& program, int k) {
+    const Wave& wave = program.waves[k - 1];
+    switchMusic(d, wave.music);
+    if (!wave.fixedText.empty()) setText(d.WaveText, wave.fixedText);
+    d.remainingCount = countRemaining(d.scene(), wave);
+
+    bool spawnedNow = false;
+    if (d.spawnPending) {
+        if (wave.setsSpawnRepeat) d.spawnRepeat = 1;
+        for (int pass = 0; pass < d.spawnRepeat; ++pass) {
+            for (const Spawn& spawn : wave.group)
+                for (int i = 0; i < spawn.times; ++i) spawnOne(d, spawn.kind, spawn.at);
+            ++d.waveCounter;
+            setText(d.WaveText, waveText(wave, d.waveCounter, Settings::getString("ip", "")));
+            d.spawnPending = false;
+            spawnedNow = true;
+        }
+    }
+
+    // The count above was taken before the spawn: a wave spawned in this frame is not cleared
+    // in it, or the level would end before its last wave is fought.
+    if (spawnedNow || d.spawnPending || d.remainingCount != 0) return;
+    d.countdown -= engine::Time::deltaTime();
+    if (k < static_cast<int>(program.waves.size())) {
+        if (d.countdown < 0) {
+            d.waveStep(k) = false;
+            d.waveStep(k + 1) = true;
+            d.spawnPending = true;
+            d.countdown = kHandoverSeconds;
+        }
+        return;
+    }
+    levelEnd(d, program.end, k);
+}
+
+}  // namespace
+
+std::string waveText(const Wave& wave, int number, const std::string& ip) {
+    if (ip != "ir") return "Wave " + std::to_string(number);
+    if (!wave.persianText.empty()) return std::string(wave.persianText);
+    return std::string(wave.persianPrefix) + std::to_string(number);
+}
+
+template <class Director>
+void runWaveProgram(Director& director, const WaveProgram& program) {
+    const int waves = static_cast<int>(program.waves.size());
+    // In wave order, so the wave after a handover spawns in the same frame.
+    for (int k = 1; k <= waves; ++k)
+        if (director.waveStep(k) && (k == 1 || !director.waveStep(k - 1))) runStep(director, program, k);
+}
+
+template void runWaveProgram(WMGraveOneFloorTenwave&, const WaveProgram&);
+template void runWaveProgram(WMWinterOneFloorTenwaves&, const WaveProgram&);
+
+}  // namespace game::waves
