@@ -1,10 +1,7 @@
 // What the hero's clips call back at their chosen frames: the motion of the lunge and the
 // dive, the cooldown starts, the shot with its stones, the drink's moments and the sounds.
 // Arguments a handler does not list do nothing.
-#if __has_include("actors/enemies/bullet.h")  // TEMP until the stones land
 #include "actors/enemies/bullet.h"
-#define HAVE_BULLET 1
-#endif
 #include "actors/hero/single_player.h"
 #include "actors/level/object_pooler.h"
 #include "engine/animation/animator.h"
@@ -66,11 +63,7 @@ void SinglePlayer::fireStone(engine::Vec2 direction) {
     lastBullet = stone;
     stone->transform().setPosition(Shootingpos ? Shootingpos->transform().position() : transform().position());
     stone->setActive(true);
-#ifdef HAVE_BULLET
     if (auto* flight = stone->getComponent<Bullet>()) flight->Initialize(direction);
-#else
-    (void)direction;
-#endif
 }
 
 engine::Routine SinglePlayer::ShootRoutine() {

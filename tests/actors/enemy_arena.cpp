@@ -96,7 +96,9 @@ void EnemyArena::touchFor(const game::ThinEnemy& thin, const std::string& tag, i
 
 game::SinglePlayer& EnemyArena::heroController() {
     if (auto* existing = hero->getComponent<game::SinglePlayer>()) return *existing;
-    return hero->addComponent<game::SinglePlayer>();
+    auto& controller = hero->addComponent<game::SinglePlayer>();
+    controller.healthstat.maxVal = controller.healthstat.currentVal = 100;  // alive: 0 health is death
+    return controller;
 }
 
 game::grab& EnemyArena::grabArea(bool open, engine::Vec2 at) {

@@ -11,6 +11,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
 #include "frontend/select_character.h"
+#include "scenes/prefabs/enemies.h"
 #include "scenes/prefabs/hero.h"
 #include "tests/support/headless.h"
 
@@ -100,6 +101,7 @@ void HeroRig::open(RigOptions wanted) {
     game::selectCharacter::brumkelselected = wanted.titleHero;
     options = wanted;
     scenes::prefabs::registerHeroes();  // the player layer and the slap
+    if (wanted.stones) scenes::prefabs::registerProjectiles();
     engine::SceneManager::registerScene("HeroRig", buildStage);
     engine::RunConfig config;
     config.frameTime = kFrame;

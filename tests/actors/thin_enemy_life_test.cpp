@@ -189,7 +189,8 @@ TEST_F(ThinLifeTest, WithTheBoxBrokenAndTheHeroDeadADeadThinOnlyRunsItsDeathStep
         markTrace();
         frames(3);
         EXPECT_EQ(fired("Thin", "ThinDead"), 3);
-        EXPECT_NEAR(thin.deathTimer, 3 * kFrame, 1e-4f);
+        // A broken box: the hero's frame step stops game time after the first frame.
+        EXPECT_NEAR(thin.deathTimer, (boxBroken ? 1 : 3) * kFrame, 1e-4f);
         // The rest of the frame step: the smoke, the turn and the attack decision.
         EXPECT_EQ(thin.smokePending, boxBroken);
         EXPECT_EQ(thin.facingRight, !boxBroken);
