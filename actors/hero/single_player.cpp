@@ -144,7 +144,8 @@ void SinglePlayer::describe(nlohmann::json& probe) const {
     probe["hero"] = {{"health", healthstat.CurrentVal()},   {"dead", brumkelisdead},
                      {"facingLeft", brumfacingLeft},        {"grounded", isGrounded},
                      {"jumpRequested", jumpRequested},      {"holding", grabbedsbCol},
-                     {"drinkbool", drinkbool}};
+                     {"drinkbool", drinkbool},              {"combo", comboCount},
+                     {"grabReady", grabReady},              {"lowHealth", lowHealth}};
 }
 
 }  // namespace game
