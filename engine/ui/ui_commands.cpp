@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
+#include "engine/ui/ad_overlay.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
 
@@ -42,16 +43,23 @@ T* findNamed(Scene& scene, const std::string& name, const std::string& what, con
     return nullptr;
 }
 
+// A player cannot reach the scene's buttons while the rewarded video covers them.
+std::string covered(const std::string& what) {
+    return what + " is under the rewarded video (click " + AdOverlay::kCloseButton + " first)";
+}
+
 }  // namespace
 
 std::string clickCommand(const std::vector<std::string>& args) {
     if (args.empty()) return "click needs the name of a button";
+    std::string name = joined(args), error;
+    if (AdOverlay::hasButton(name)) return AdOverlay::click(name);
     Scene* scene = SceneManager::active();
     if (!scene) return "click: no scene is running";
-    std::string name = joined(args), error;
     Button* button = findNamed<Button>(*scene, name, "button", "a button", error);
     if (!button) return error;
     if (!button->interactable()) return "button " + name + " is not interactable";
+    if (AdOverlay::showing()) return covered("button " + name);
     button->click();
     return "";
 }
@@ -61,8 +69,11 @@ std::string pressCommand(const std::vector<std::string>& args) {
     Scene* scene = SceneManager::active();
     if (!scene) return "press: no scene is running";
     for (auto& object : scene->objects())
-        for (Button* button : object->getComponents<Button>())
-            if (button->boundTo(args[0]) && button->interactable() && button->click()) return "";
+        for (Button* button : object->getComponents<Button>()) {
+            if (!button->boundTo(args[0]) || !button->interactable() || !button->isActiveAndEnabled()) continue;
+            if (AdOverlay::showing()) return covered("the button bound to " + args[0]);
+            if (button->click()) return "";
+        }
     return "no active, interactable button is bound to " + args[0];
 }
 

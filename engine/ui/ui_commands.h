@@ -1,7 +1,8 @@
 #pragma once
 // The runner's script commands for the user interface, on the active scene. Each returns ""
-// or an error text.
-//   click OBJECT-NAME       fires the named button (active and interactable)
+// or an error text. While the rewarded video's overlay shows, only its own button answers.
+//   click OBJECT-NAME       fires the named button (active and interactable); "click AdClose"
+//                           closes the rewarded video early
 //   press HANDLER           fires the first active, interactable button bound to that handler
 //   type OBJECT-NAME TEXT   types the text into the named input field
 

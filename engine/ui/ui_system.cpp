@@ -3,8 +3,11 @@
 #include "engine/core/game_object.h"
 #include "engine/render/painter.h"
 #include "engine/render/view.h"
+#include "engine/ui/ad_overlay.h"
+#include "engine/ui/banner_strip.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/video_card.h"
 
 #include <algorithm>
 
@@ -62,11 +65,14 @@ std::vector<UiSystem::Placed> UiSystem::placedElements() {
 }
 
 void UiSystem::drawOverlay(Painter& painter) {
+    VideoCard::draw(scene(), painter);
     for (const Placed& p : placedElements()) {
         painter.setClip(p.clip);
         p.element->drawElement(painter, p.rect);
     }
     painter.setClip(std::nullopt);
+    BannerStrip::draw(painter);
+    AdOverlay::draw(painter);
 }
 
 UiElement* UiSystem::topHit(Vec2 position) {
@@ -78,6 +84,7 @@ UiElement* UiSystem::topHit(Vec2 position) {
 }
 
 UiElement* UiSystem::handlerAt(Vec2 position) {
+    if (AdOverlay::showing()) return nullptr;  // the video covers everything
     UiElement* hit = topHit(position);
     if (!hit) return nullptr;
     // From the hit element upward, the first one that takes pointers gets it (a button's icon
@@ -91,6 +98,10 @@ UiElement* UiSystem::handlerAt(Vec2 position) {
 }
 
 void UiSystem::pointerDown(int pointer, Vec2 position) {
+    if (AdOverlay::showing()) {
+        AdOverlay::pointerDown(pointer, position);
+        return;
+    }
     UiElement* target = handlerAt(position);
     if (InputField* field = focused_.get(); field && static_cast<UiElement*>(field) != target) focus(nullptr);
     if (!target) return;
@@ -105,6 +116,7 @@ void UiSystem::pointerMove(int pointer, Vec2 position) {
 }
 
 void UiSystem::pointerUp(int pointer, Vec2 position) {
+    AdOverlay::pointerUp(pointer, position);
     auto it = captured_.find(pointer);
     if (it == captured_.end()) return;
     Handle<UiElement> handle = it->second;
@@ -121,7 +133,7 @@ void UiSystem::click(Vec2 position, int pointer) {
 }
 
 void UiSystem::scroll(Vec2 position, float amount) {
-    UiElement* hit = topHit(position);
+    UiElement* hit = AdOverlay::showing() ? nullptr : topHit(position);
     for (GameObject* o = hit ? &hit->gameObject() : nullptr; o; o = o->parent())
         for (auto& c : o->components())
             if (auto* e = dynamic_cast<UiElement*>(c.get()); e && e->enabled() && e->onScroll(amount)) return;

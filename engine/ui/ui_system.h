@@ -2,6 +2,8 @@
 // The scene's user interface: draws the canvases over the cameras' views, routes pointers
 // (mouse and every touch, each on its own, so one finger can hold a control while another
 // taps a button) to the element under them, and sends typed text to the focused input field.
+// Over the canvases come the engine's own layers (banners, the rewarded video's overlay, which
+// takes every pointer while it shows); under them a playing video's title card.
 // Positions are logical view pixels with y downward.
 
 #include "engine/core/handle.h"
