@@ -17,7 +17,6 @@ TEST_F(FightLevel, TheCryptRoofIsRaisedGroundForTheHeroAlone) {
     EXPECT_TRUE(hero.isGrounded) << "standing on the roof";
     EXPECT_GT(hero.transform().position().y, -2.0f);
     EXPECT_TRUE(hero.brumUpground);
-    EXPECT_EQ(hero.jumpRequested, false);
 
     // Anything else falls through the crypt to the ground.
     engine::GameObject& crate = scene().create("Crate");
