@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 
 using json = nlohmann::json;
 
@@ -25,22 +24,6 @@ protected:
         support::resetEngine();
     }
 
-    // Steps the run until no request waits for its answer, or fails after `wallSeconds`.
-    void stepUntilAnswered(double wallSeconds = 10) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(wallSeconds);
-        while (engine::WebRequests::pending() > 0) {
-            ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "no answer came";
-            ASSERT_EQ(run->step(1), 1);
-        }
-        run->step(1);
-    }
-
-    static std::vector<json> settingWrites(const std::string& key) {
-        std::vector<json> values;
-        for (auto& event : support::tracedEvents("setting"))
-            if (event.value("key", "") == key) values.push_back(event["value"]);
-        return values;
-    }
 
     testsupport::WebDouble service;
     std::unique_ptr<engine::HeadlessRun> run;
@@ -73,16 +56,16 @@ TEST_F(GamePlayScoreUploadTest, PointsScoredAndTheLevelEndUploadTheTotalOnce) {
         keeper->UpdateTotalScore();
         run->step(1);
     }
-    stepUntilAnswered();
+    support::stepUntilAnswered(*run);
 
     std::vector<std::string> shown;
     for (auto& event : support::tracedEvents("text"))
         if (event.value("object", "") == "Scoretxt") shown.push_back(event.value("text", ""));
     EXPECT_EQ(shown, (std::vector<std::string>{"40", "41", "43", "46"}));
 
-    EXPECT_EQ(settingWrites("emtzlevelTwosingle"), (std::vector<json>{46}));
-    EXPECT_EQ(settingWrites("emtz").back(), 46);
-    EXPECT_EQ(settingWrites("emtiazInfo"), (std::vector<json>{"error", ""}));
+    EXPECT_EQ(support::settingWrites("emtzlevelTwosingle"), (std::vector<json>{46}));
+    EXPECT_EQ(support::settingWrites("emtz").back(), 46);
+    EXPECT_EQ(support::settingWrites("emtiazInfo"), (std::vector<json>{"error", ""}));
 
     auto posts = support::tracedEvents("http");
     ASSERT_EQ(posts.size(), 1u);

@@ -4,9 +4,11 @@
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
 #include "engine/platform/ads.h"
+#include "engine/platform/web.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 
@@ -43,6 +45,22 @@ std::vector<nlohmann::json> tracedEvents(const std::string& ev) {
     for (const auto& event : engine::Trace::collected())
         if (event.value("ev", "") == ev) found.push_back(event);
     return found;
+}
+
+std::vector<nlohmann::json> settingWrites(const std::string& key) {
+    std::vector<nlohmann::json> values;
+    for (auto& event : tracedEvents("setting"))
+        if (event.value("key", "") == key) values.push_back(event["value"]);
+    return values;
+}
+
+void stepUntilAnswered(engine::HeadlessRun& run, double wallSeconds) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(wallSeconds);
+    while (engine::WebRequests::pending() > 0) {
+        ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "no answer came";
+        ASSERT_EQ(run.step(1), 1);
+    }
+    run.step(1);
 }
 
 }  // namespace support

@@ -25,4 +25,11 @@ std::unique_ptr<engine::HeadlessRun> startHeadless(const std::string& scene, std
 // The collected trace events named `ev`, in order.
 std::vector<nlohmann::json> tracedEvents(const std::string& ev);
 
+// The values written to the setting `key`, in order, from the collected trace.
+std::vector<nlohmann::json> settingWrites(const std::string& key);
+
+// Steps `run` until no web request waits for its answer (a test failure after `wallSeconds`
+// of real time), then one frame more so the answer is handled.
+void stepUntilAnswered(engine::HeadlessRun& run, double wallSeconds = 10);
+
 }  // namespace support

@@ -17,7 +17,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <chrono>
 
 using json = nlohmann::json;
 
@@ -69,20 +68,6 @@ protected:
         std::string lines;
         for (int i = 0; i < times; ++i) lines += clearAt(first + i * every);
         return lines;
-    }
-    void stepUntilAnswered(double wallSeconds = 10) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(wallSeconds);
-        while (engine::WebRequests::pending() > 0) {
-            ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "no answer came";
-            ASSERT_EQ(run->step(1), 1);
-        }
-        run->step(1);
-    }
-    static std::vector<json> settingWrites(const std::string& key) {
-        std::vector<json> values;
-        for (auto& event : support::tracedEvents("setting"))
-            if (event.value("key", "") == key) values.push_back(event["value"]);
-        return values;
     }
     static std::vector<std::string> texts(const std::string& object) {
         std::vector<std::string> shown;
@@ -140,16 +125,16 @@ TEST_F(GamePlayWaves, AGraveFiveWaveLevelPlayedToTheWinShowsEveryWaveAndEndsWith
     frames(30);
     game::ScoreManager::Instance()->emtiazplayerhitsPro();
     frames(730);
-    stepUntilAnswered();
+    support::stepUntilAnswered(*run);
     frames(300);  // the win display's 3.5 s
 
     EXPECT_EQ(texts("WaveText"), (std::vector<std::string>{"Wave 1", "Wave 2", "Wave 3", "Wave 4", "Wave 5"}));
     EXPECT_EQ(texts("currentlevelwavestxt").back(), "5");
-    EXPECT_EQ(settingWrites("savegsingle"), (std::vector<json>{2, 3}));
-    const std::vector<json> points = settingWrites("emtzlevelTwosingle");
+    EXPECT_EQ(support::settingWrites("savegsingle"), (std::vector<json>{2, 3}));
+    const std::vector<json> points = support::settingWrites("emtzlevelTwosingle");
     EXPECT_GE(points.size(), 100u) << "written in every frame of the last countdown";
     for (const json& value : points) EXPECT_EQ(value, 43);
-    EXPECT_EQ(settingWrites("emtz").back(), 43);
+    EXPECT_EQ(support::settingWrites("emtz").back(), 43);
     EXPECT_EQ(posts("/zup/zupfiles/upscre.php"), 1u);
     EXPECT_EQ(service.requestsTo("/zup/zupfiles/upscre.php").size(), 1u);
     EXPECT_TRUE(active("clapping"));
@@ -182,8 +167,8 @@ TEST_F(GamePlayWaves, TheWinterTenWaveEndStartsTheProgressUploadOnce) {
     config.settingStrings = {{"email", "player@example.com"}};
     start("WinterOnefloorTenWavesSingle", config, clearEvery(60, 130, 10));
     frames(60 + 130 * 9 + 200);
-    stepUntilAnswered();
-    EXPECT_EQ(settingWrites("savegsingle"), (std::vector<json>{6, 7}));
+    support::stepUntilAnswered(*run);
+    EXPECT_EQ(support::settingWrites("savegsingle"), (std::vector<json>{6, 7}));
     EXPECT_EQ(posts("/zup/zupfiles/saveg.php"), 1u);
     ASSERT_EQ(service.requestsTo("/zup/zupfiles/saveg.php").size(), 1u);
     EXPECT_EQ(service.requestsTo("/zup/zupfiles/saveg.php")[0].field("savegsinglemode"), "7");
@@ -255,7 +240,7 @@ TEST_F(GamePlayWaves, WhileTheHeroIsDeadTheLevelsPointsKeyIsZeroedBeforeOrAfterT
         ASSERT_GE(stored.size(), 100u);
         for (int value : stored) EXPECT_EQ(value, row.zeroedFirst ? 10 : 0);
         // The level end did write the points, in its last frame at least.
-        const std::vector<json> writes = settingWrites(row.key);
+        const std::vector<json> writes = support::settingWrites(row.key);
         EXPECT_NE(std::find(writes.begin(), writes.end(), json(10)), writes.end());
         EXPECT_FALSE(active("ThemeSoundTrack")) << "no music while the hero is dead";
         EXPECT_FALSE(active("BossSoundTrack"));
