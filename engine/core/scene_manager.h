@@ -60,7 +60,8 @@ public:
 
     // Runs one frame of the active scene, then any scene switch that was asked for.
     static void runFrame(float unscaledDeltaTime);
-    // Ends the active scene and forgets registered scenes' state (not the registry).
+    // The application quits: every active component's onApplicationQuit, then the active scene
+    // ends; registered scenes' state is forgotten (not the registry).
     static void shutdown();
     // Forgets everything, the registry included (tests).
     static void resetAll();

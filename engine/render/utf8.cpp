@@ -55,6 +55,18 @@ size_t lastStart(std::string_view s) {
     return probe == s.size() ? i : s.size() - 1;
 }
 
+// The length of the well-formed sequence at `i`, or 0 when it is malformed.
+size_t validSequenceAt(std::string_view s, size_t i) {
+    size_t probe = i;
+    char32_t cp = next(s, probe);
+    if (cp == kReplacement) {
+        // A real U+FFFD is EF BF BD; anything else that decoded to it was malformed.
+        bool real = probe == i + 3 && s.compare(i, 3, "\xEF\xBF\xBD") == 0;
+        if (!real) return 0;
+    }
+    return probe - i;
+}
+
 }  // namespace
 
 std::u32string decode(std::string_view text) {
@@ -102,6 +114,43 @@ std::string firstCodePoints(std::string_view text, size_t count) {
     size_t i = 0;
     for (size_t n = 0; n < count && i < text.size(); ++n) next(text, i);
     return std::string(text.substr(0, i));
+}
+
+bool isValid(std::string_view text) {
+    for (size_t i = 0; i < text.size();) {
+        size_t n = validSequenceAt(text, i);
+        if (n == 0) return false;
+        i += n;
+    }
+    return true;
+}
+
+std::string cutToBytes(std::string_view text, size_t maxBytes) {
+    size_t end = 0;
+    while (end < text.size()) {
+        size_t n = validSequenceAt(text, end);
+        if (n == 0 || end + n > maxBytes) break;
+        end += n;
+    }
+    return std::string(text.substr(0, end));
+}
+
+std::string escapeInvalid(std::string_view text) {
+    static const char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size();) {
+        if (size_t n = validSequenceAt(text, i)) {
+            out.append(text.substr(i, n));
+            i += n;
+            continue;
+        }
+        auto byte = static_cast<unsigned char>(text[i++]);
+        out += "\\x";
+        out += kHex[byte >> 4];
+        out += kHex[byte & 0xF];
+    }
+    return out;
 }
 
 }  // namespace engine::utf8
