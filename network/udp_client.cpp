@@ -62,15 +62,18 @@ void UdpClient::send(std::string_view name, std::string_view payload) {
 void UdpClient::run() {
     while (!stopRequested_) {
         auto datagram = socket_.receive(kReceiveTimeoutMs);
-        if (!datagram || datagram->size == 0) continue;
-        Arrival arrival = check(datagram->from, std::move(datagram->bytes));
-        if (datagram->size > datagram->bytes.size()) arrival.dropReason = "longer than 512 bytes";
-        std::lock_guard lock(queueLock_);
-        if (queue_.size() >= kQueueCapacity) {
-            ++overflow_;
-            continue;
+        if (!datagram) continue;
+        if (datagram->size > 0) {
+            bool cut = datagram->size > datagram->bytes.size();
+            Arrival arrival = check(datagram->from, std::move(datagram->bytes));
+            if (cut) arrival.dropReason = "longer than 512 bytes";
+            std::lock_guard lock(queueLock_);
+            if (queue_.size() < kQueueCapacity)
+                queue_.push_back(std::move(arrival));
+            else
+                ++overflow_;
         }
-        queue_.push_back(std::move(arrival));
+        ++arrivals_;
     }
 }
 

@@ -59,6 +59,8 @@ public:
     // "name:payload" as one datagram; dropped while not connected.
     void send(std::string_view name, std::string_view payload);
     size_t sentCount() const { return sent_; }
+    // Datagrams the receive thread has taken from the socket, queued or not.
+    size_t arrivals() const { return arrivals_; }
 
     // On the game thread, once a frame.
     void deliver();
@@ -85,6 +87,7 @@ private:
     engine::Ipv4Endpoint server_;
     std::thread thread_;
     std::atomic<bool> stopRequested_{false};
+    std::atomic<size_t> arrivals_{0};
     bool noNetwork_ = false;
     std::optional<uint32_t> hostAddress_;
     size_t sent_ = 0;
