@@ -24,8 +24,13 @@ void HostListener::run() {
     while (!stopRequested_) {
         if (auto datagram = socket_.receive(kReceiveTimeoutMs)) process(*datagram);
     }
-    // What reached the host before it was told to stop (a leaver's "disconnect") is still handled.
-    while (auto datagram = socket_.receive(0)) process(*datagram);
+    // What was sent to the host before it was told to stop (a leaver's "disconnect") is still
+    // handled; the wake that ended the loop may still be pending, so it is not listened to.
+    for (int n = 0; n < kStopMostDatagrams; ++n) {
+        auto datagram = socket_.receive(kStopGraceMs, false);
+        if (!datagram) break;
+        process(*datagram);
+    }
 }
 
 void HostListener::process(const engine::UdpDatagram& datagram) {

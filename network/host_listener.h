@@ -25,6 +25,10 @@ struct HostEvent {
 class HostListener {
 public:
     static constexpr int kReceiveTimeoutMs = 300;
+    // After a stop request: how long the host still waits for a datagram already sent to it
+    // (loopback may hand it over a moment later), and how many it takes at most.
+    static constexpr int kStopGraceMs = 50;
+    static constexpr int kStopMostDatagrams = 64;
     static constexpr size_t kEventCapacity = 4096;
 
     HostListener() = default;

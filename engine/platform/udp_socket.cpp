@@ -98,12 +98,12 @@ UdpSendResult UdpSocket::send(const Ipv4Endpoint& to, std::string_view bytes) co
     return {UdpSendStatus::Sent, ""};
 }
 
-std::optional<UdpDatagram> UdpSocket::receive(int timeoutMs) const {
+std::optional<UdpDatagram> UdpSocket::receive(int timeoutMs, bool wakeable) const {
     int fd = fd_;
     if (fd < 0) return std::nullopt;
     pollfd waiting[2] = {{fd, POLLIN, 0}, {wake_, POLLIN, 0}};
-    if (::poll(waiting, 2, timeoutMs) <= 0) return std::nullopt;
-    if (waiting[1].revents & POLLIN) {
+    if (::poll(waiting, wakeable ? 2 : 1, timeoutMs) <= 0) return std::nullopt;
+    if (wakeable && (waiting[1].revents & POLLIN)) {
         uint64_t count = 0;
         [[maybe_unused]] ssize_t ignored = ::read(wake_, &count, sizeof count);
         return std::nullopt;

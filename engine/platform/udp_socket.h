@@ -54,9 +54,9 @@ public:
     uint16_t localPort() const;
 
     UdpSendResult send(const Ipv4Endpoint& to, std::string_view bytes) const;
-    // Waits at most `timeoutMs` (0: does not wait) for one datagram; empty on time-out, error or
-    // wake().
-    std::optional<UdpDatagram> receive(int timeoutMs) const;
+    // Waits at most `timeoutMs` (0: does not wait, -1: no limit) for one datagram; empty on
+    // time-out, error or, when `wakeable`, wake().
+    std::optional<UdpDatagram> receive(int timeoutMs, bool wakeable = true) const;
     // Ends a receive() that waits now or starts next, from any thread.
     void wake() const;
     void close();
