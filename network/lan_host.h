@@ -26,6 +26,7 @@ struct ConnectedClient {
     std::string animation;  // the last one relayed
     int health = 100;
     engine::Ipv4Endpoint endPoint;  // where its JOIN_GAME came from; all its datagrams go there
+    bool operator==(const ConnectedClient&) const = default;
 };
 
 // An enemy of the host phone's own, as a joiner learns of it.
