@@ -1,6 +1,5 @@
 #include "frontend/loading_scene.h"
 
-#include "engine/animation/animator.h"
 #include "engine/platform/settings.h"
 #include "engine/ui/text.h"
 
@@ -64,24 +63,6 @@ engine::Routine loadingScene::showTips() {
             co_await engine::waitSeconds(3.0f);
             setText(txtselfbox, " ");
             co_await engine::waitSeconds(3.0f);
-        }
-    }
-}
-
-void sequencetxtanim::onStart() {
-    std::vector<engine::Animator*> found;
-    gameObject().getComponentsInChildren(found);
-    for (engine::Animator* animator : found)
-        if (animator->isActiveAndEnabled()) textAnimators.emplace_back(animator);
-    startRoutine(slideTexts());
-}
-
-engine::Routine sequencetxtanim::slideTexts() {
-    if (textAnimators.empty()) co_return;  // nothing to slide: do not spin
-    for (;;) {
-        for (const auto& animator : textAnimators) {
-            if (animator) animator->setTrigger("slideUptxt");
-            co_await engine::waitSeconds(kSlideSeconds);
         }
     }
 }

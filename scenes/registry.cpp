@@ -1,8 +1,8 @@
 #include "scenes/registry.h"
 
 #include "engine/core/engine.h"
-#include "scenes/gameplay/gameplay_scene.h"
-#include "scenes/loading/loading_scene.h"
+#include "scenes/gameplay/gameplay_builder.h"
+#include "scenes/loading/loading_builder.h"
 #include "scenes/prefabs/prefabs.h"
 
 namespace scenes {

@@ -6,7 +6,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/sprite_renderer.h"
-#include "frontend/admob_manager.h"
+#include "services/admob_manager.h"
 
 #include <nlohmann/json.hpp>
 

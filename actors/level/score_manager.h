@@ -5,7 +5,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/ui/text.h"
-#include "frontend/services/single_upload.h"
+#include "services/single_upload.h"
 
 #include <string>
 #include <string_view>

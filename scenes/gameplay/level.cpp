@@ -2,7 +2,7 @@
 // roof where the hero is out of the enemies' reach, the mausoleum's darkness), and its canvas.
 // The camera keeps x in -14..5.3 and y in 0..0.8 and shows 8.9 units to each side, so the
 // walls stand at the edges of what it can ever show.
-#include "scenes/gameplay/gameplay_scene.h"
+#include "scenes/gameplay/gameplay_builder.h"
 
 #include "actors/hero/ceilling_controller.h"
 #include "engine/physics/box_collider.h"

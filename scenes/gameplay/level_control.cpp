@@ -1,6 +1,7 @@
 // The level's control: the treasure box with its bar and broken-box panel, the pause button and
 // panel, the game-over, win and mission panels, the worlds' backgrounds and director objects,
 // the music, the level manager, the in-level texts, rewarded advertising and free coins.
+#include "actors/hero/select_character.h"
 #include "actors/hero/single_player.h"
 #include "actors/level/box.h"
 #include "actors/level/brumstat.h"
@@ -20,10 +21,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/text.h"
-#include "frontend/admob_manager.h"
-#include "frontend/select_character.h"
-#include "frontend/services/add_coin.h"
-#include "scenes/gameplay/gameplay_scene.h"
+#include "scenes/gameplay/gameplay_builder.h"
+#include "services/add_coin.h"
+#include "services/admob_manager.h"
 
 #include <memory>
 #include <string>

@@ -5,7 +5,7 @@
 #include "actors/level/score_manager.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
-#include "scenes/gameplay/gameplay_scene.h"
+#include "scenes/gameplay/gameplay_builder.h"
 
 namespace scenes::gameplay {
 

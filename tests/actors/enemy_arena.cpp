@@ -1,6 +1,7 @@
 #include "tests/actors/enemy_arena.h"
 
 #include "actors/hero/grab.h"
+#include "actors/hero/select_character.h"
 #include "actors/hero/single_player.h"
 #include "actors/level/box.h"
 #include "actors/level/object_pooler.h"
@@ -8,7 +9,6 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/layers.h"
 #include "engine/physics/physics.h"
-#include "frontend/select_character.h"
 #include "scenes/prefabs/enemies.h"
 #include "tests/support/headless.h"
 

@@ -1,4 +1,4 @@
-#include "frontend/select_character.h"
+#include "actors/hero/select_character.h"
 
 namespace game {
 namespace {
