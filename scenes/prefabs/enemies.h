@@ -1,5 +1,5 @@
 #pragma once
-// The enemy templates ("Thin" and its death effect "EFthindeath") and the projectile templates
+// The enemy family (one prefab file per enemy class: thin.cpp...) and the projectile templates
 // ("bullet", "MGbullet", "MHbullet"), with the pool items a level needs of them.
 
 #include "actors/level/object_pooler.h"
