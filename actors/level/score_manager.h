@@ -8,20 +8,8 @@
 #include "services/single_upload.h"
 
 #include <string>
-#include <string_view>
 
 namespace game {
-
-// A one-floor single-player level: the settings key its director writes its points under, and
-// what the level's end adds to them on the way into "emtz".
-struct LevelPoints {
-    std::string_view level;
-    std::string_view key;
-    int added;
-};
-
-// The row of a level identifier; nullptr for two-floor, two-player, network and unknown levels.
-const LevelPoints* levelPoints(std::string_view level);
 
 class ScoreManager : public engine::Component {
 public:
