@@ -13,13 +13,8 @@ const char* const kThinTip = " همانطور که در داستان بازي د
 const char* const kMuzziHellTip = " تیرهای موذی جهنمی , سبز لجنی رو با دکمه حمله دفع کن";
 const char* const kSelfBoxTip = " صندوق اجدادی برومکل با قابلیت جادوییش خودشو میتونه ترمیم بکنه";
 
-void setText(const engine::Handle<engine::Text>& text, const std::string& value) {
-    if (text) text->setText(value);
-}
-
-void show(const engine::Handle<engine::Text>& text, bool shown) {
-    if (text) text->gameObject().setActive(shown);
-}
+using engine::setText;
+using engine::show;
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "engine/platform/settings.h"
 #include "engine/ui/text.h"
 #include "services/level_catalogue.h"
+#include "services/sound_setting.h"
 
 #include <nlohmann/json.hpp>
 
@@ -17,10 +18,7 @@ namespace {
 using levels::Floors;
 using levels::Level;
 using levels::World;
-
-void setActive(const engine::Handle<engine::GameObject>& object, bool active) {
-    if (object) object->setActive(active);
-}
+using engine::show;
 
 // A single-player level of that world and floor count.
 bool isLevelOf(const Level* level, World world, Floors floors) {
@@ -44,32 +42,32 @@ std::string_view levelManager::nextLevel(std::string_view level, std::string_vie
 void levelManager::onCreate() {
     selectedLevel = engine::Settings::getString("SelectedLevel", "");
     playMode = engine::Settings::getString("mode", "");
-    if (engine::Settings::getString("missionDialog", "").empty()) setActive(missionPanel, true);
-    if (engine::Settings::getString("sound", "") == "off") silenceMusic();
-    if (timeCounter) timeCounter->gameObject().setActive(false);
+    if (engine::Settings::getString("missionDialog", "").empty()) show(missionPanel, true);
+    if (!services::soundOn()) silenceMusic();
+    show(timeCounter, false);
 }
 
 void levelManager::onStart() {
-    if (engine::Settings::getString("sound", "") == "off") silenceMusic();
+    if (!services::soundOn()) silenceMusic();
 
     const Level* level = levels::find(selectedLevel);
     const bool spring = selectedLevel.empty() || playMode == "test" || isLevelOf(level, World::Spring, Floors::One);
     const bool grave = isLevelOf(level, World::Grave, Floors::One);
     const bool winter = isLevelOf(level, World::Winter, Floors::One);
-    setActive(WMSpringOneFloorObj, spring);
-    setActive(WMGraveOnefloorObj, grave);
-    setActive(WMWinterOnefloorObj, winter);
-    setActive(BGSpringOneFloor, spring);
-    setActive(BGGraveOnefloor, grave);
-    setActive(BGWinterOnefloor, winter);
+    show(WMSpringOneFloorObj, spring);
+    show(WMGraveOnefloorObj, grave);
+    show(WMWinterOnefloorObj, winter);
+    show(BGSpringOneFloor, spring);
+    show(BGGraveOnefloor, grave);
+    show(BGWinterOnefloor, winter);
 
     const bool graveTwoFloors = isLevelOf(level, World::Grave, Floors::Two);
     const bool winterTwoFloors = isLevelOf(level, World::Winter, Floors::Two);
-    setActive(BGSpringTwoFloors, isLevelOf(level, World::Spring, Floors::Two));
+    show(BGSpringTwoFloors, isLevelOf(level, World::Spring, Floors::Two));
     // The shared two-floor background is only ever switched on; the scene decides its start.
-    if (graveTwoFloors || winterTwoFloors) setActive(AllTwofloorsBg, true);
-    setActive(BGGraveTwofloors, graveTwoFloors);
-    setActive(BGWinterTwofloors, winterTwoFloors);
+    if (graveTwoFloors || winterTwoFloors) show(AllTwofloorsBg, true);
+    show(BGGraveTwofloors, graveTwoFloors);
+    show(BGWinterTwofloors, winterTwoFloors);
 }
 
 void levelManager::describe(nlohmann::json& probe) const {
@@ -82,12 +80,12 @@ void levelManager::onLateUpdate() {
 }
 
 void levelManager::silenceMusic() {
-    setActive(ThemeSoundTrack, false);
-    setActive(BossSoundTrack, false);
+    show(ThemeSoundTrack, false);
+    show(BossSoundTrack, false);
 }
 
 void levelManager::okformission() {
-    setActive(missionPanel, false);
+    show(missionPanel, false);
     if (engine::Settings::getString("missionDialog", "").empty()) engine::Settings::setString("missionDialog", "ok");
 }
 

@@ -3,13 +3,7 @@
 #include <nlohmann/json.hpp>
 
 namespace game {
-namespace {
-
-void show(const engine::Handle<engine::GameObject>& object, bool active) {
-    if (object) object->setActive(active);
-}
-
-}  // namespace
+using engine::show;
 
 void leaveLevelFor(const std::string& scene) {
     engine::Time::setTimeScale(1.0f);
