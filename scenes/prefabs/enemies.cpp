@@ -14,15 +14,4 @@ void registerEnemies() {
     registerThin();
 }
 
-std::vector<game::ObjectPoolItem> enemyPoolItems() {
-    // The fifty-wave levels ask for up to nine enemies in one frame; all may grow beyond this.
-    return {
-        {10, engine::Prefab{"Thin"}, true},
-        {6, engine::Prefab{"EFthindeath"}, true},
-        {4, engine::Prefab{"bullet"}, true},
-        {6, engine::Prefab{"MGbullet"}, true},
-        {6, engine::Prefab{"MHbullet"}, true},
-    };
-}
-
 }  // namespace scenes::prefabs
