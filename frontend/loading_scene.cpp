@@ -2,6 +2,7 @@
 
 #include "engine/platform/settings.h"
 #include "engine/ui/text.h"
+#include "services/scene_names.h"
 
 #include <string>
 
@@ -24,7 +25,7 @@ void loadingScene::onStart() {
 }
 
 engine::Routine loadingScene::loadLevelScene() {
-    engine::SceneLoad load = engine::SceneManager::loadInBackground("GamePlay");
+    engine::SceneLoad load = engine::SceneManager::loadInBackground(scene_names::kGamePlay);
     // The engine replaces this scene (and ends this routine) once the level is built.
     while (!load.isDone()) co_await engine::nextFrame();
 }

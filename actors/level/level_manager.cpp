@@ -7,6 +7,7 @@
 #include "engine/ui/text.h"
 #include "services/level_catalogue.h"
 #include "services/sound_setting.h"
+#include "services/scene_names.h"
 
 #include <nlohmann/json.hpp>
 
@@ -95,7 +96,7 @@ void levelManager::Nextlevelbtn() {
     std::string_view next = nextLevel(selectedLevel, playMode);
     if (next.empty()) return;
     engine::Settings::setString("SelectedLevel", std::string(next));
-    leaveLevelFor("Loading");
+    leaveLevelFor(scene_names::kLoading);
 }
 
 }  // namespace game

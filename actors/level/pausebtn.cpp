@@ -1,4 +1,5 @@
 #include "actors/level/pausebtn.h"
+#include "services/scene_names.h"
 
 #include <nlohmann/json.hpp>
 
@@ -37,7 +38,7 @@ void pausebtn::Continue() {
 
 void pausebtn::RestartGame() { reloadLevel(); }
 
-void pausebtn::toMainMenu() { leaveLevelFor("Menu"); }
+void pausebtn::toMainMenu() { leaveLevelFor(scene_names::kMenu); }
 
 void pausebtn::QuitGame() { engine::SceneManager::quit(); }
 

@@ -6,6 +6,7 @@
 #include "engine/core/engine.h"
 #include "engine/ui/text.h"
 #include "services/single_upload.h"
+#include "services/update_order.h"
 
 #include <string>
 
@@ -34,7 +35,7 @@ public:
     void onStart() override;
     void onUpdate() override;
     void onDisable() override;
-    int defaultUpdateOrder() const override { return -900; }  // guard checked before others read the points
+    int defaultUpdateOrder() const override { return update_order::kScoreKeeper; }
 
 private:
     void addPoints(int points);

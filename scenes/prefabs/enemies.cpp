@@ -1,16 +1,13 @@
 // The enemy family: every enemy class registers its template here.
 #include "scenes/prefabs/enemies.h"
 
-#include "engine/physics/layers.h"
-#include "engine/physics/physics.h"
-#include "scenes/prefabs/enemy_parts.h"
 #include "scenes/prefabs/thin.h"
+#include "services/physics_layers.h"
 
 namespace scenes::prefabs {
 
 void registerEnemies() {
-    engine::Layers::define(kEnemyLayer, "Enemy");
-    engine::Physics::ignoreLayerCollision(kEnemyLayer, kEnemyLayer);
+    game::layers::defineLayers();
     registerThin();
 }
 

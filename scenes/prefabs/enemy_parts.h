@@ -1,6 +1,6 @@
 #pragma once
-// What the enemy templates share: the "Enemy" layer they stand on, clip keys that change a
-// look, and the one-shot puff that switches its object off (spawn smoke, death effects).
+// What the enemy templates share: clip keys that change a look, and the one-shot puff that
+// switches its object off (spawn smoke, death effects).
 
 #include "engine/animation/animator_controller.h"
 #include "engine/animation/collider_keys.h"
@@ -8,9 +8,6 @@
 #include <memory>
 
 namespace scenes::prefabs {
-
-// Enemies pass through one another, so a wave spawned at one point spreads out by chasing.
-inline constexpr int kEnemyLayer = 10;
 
 // A clip key that gives the target's sprite another look.
 engine::KeyAction lookKey(const char* look);

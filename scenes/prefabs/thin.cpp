@@ -8,6 +8,7 @@
 #include "engine/render/looks.h"
 #include "engine/render/sprite_renderer.h"
 #include "scenes/prefabs/enemy_parts.h"
+#include "services/physics_layers.h"
 
 #include <memory>
 
@@ -52,7 +53,7 @@ void buildThin(engine::GameObject& root, const std::shared_ptr<const engine::Ani
                const std::shared_ptr<const engine::AnimatorController>& smokePuff) {
     engine::Scene& scene = root.scene();
     root.transform().setPosition(kUnplacedAt);
-    root.setLayer(kEnemyLayer);
+    root.setLayer(game::layers::kEnemy);
     auto& body = root.addComponent<engine::Rigidbody>();
     body.setFreezeRotation(true);
     body.setLinearDamping(1.5f);
@@ -69,7 +70,7 @@ void buildThin(engine::GameObject& root, const std::shared_ptr<const engine::Ani
 
     engine::GameObject& sword = scene.create(kThinSword, &root);
     sword.setTag("thinhits");
-    sword.setLayer(kEnemyLayer);
+    sword.setLayer(game::layers::kEnemy);
     auto& blade = sword.addComponent<engine::BoxCollider>();
     blade.setTrigger(true);
     // Long enough to reach a hero at the far end of the attack range.
