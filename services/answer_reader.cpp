@@ -1,4 +1,4 @@
-#include "frontend/services/answer_reader.h"
+#include "services/answer_reader.h"
 
 #include "engine/core/split.h"
 
