@@ -42,8 +42,7 @@ void ButtonChooseManager::choose(int avatar) {
 }
 
 void ButtonChooseManager::SetAvatarTextName(int index) {
-    if (!txtCharName || index < 0 || index >= kAvatarCount) return;
-    txtCharName->setText(std::string(kAvatars[static_cast<size_t>(index)].name));
+    if (index >= 0 && index < kAvatarCount) engine::setText(txtCharName, kAvatars[static_cast<size_t>(index)].name);
 }
 
 void ButtonChooseManager::UpdateArrowButtons() {

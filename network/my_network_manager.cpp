@@ -80,12 +80,12 @@ void MyNetworkManager::ConnectToUDPServer() {
 void MyNetworkManager::onUpdate() {
     bool noNetwork = udpClient && udpClient->client.noNetwork();
     if (noNetwork) {
-        if (canvas()) setText(canvas()->txtSearchServerStatus, kNoWifi);
+        if (canvas()) engine::setText(canvas()->txtSearchServerStatus, kNoWifi);
         clearServerFound();
         if (canvas()) canvas()->ShowLoadingImg();
     }
     if (!serverFound) {
-        if (canvas()) setText(canvas()->txtSearchServerStatus, noNetwork ? std::string(kNoWifi) + " " : "");
+        if (canvas()) engine::setText(canvas()->txtSearchServerStatus, noNetwork ? std::string(kNoWifi) + " " : "");
         startRoutine(SearchForHost());
     }
 }
@@ -138,7 +138,7 @@ void MyNetworkManager::EmitJoinGame() {
     if (Server::instance) {
         Server::instance->CreateServer();
     } else if (canvas()) {
-        setText(canvas()->txtLog, "this phone cannot host: no server in the scene");
+        engine::setText(canvas()->txtLog, "this phone cannot host: no server in the scene");
     }
 }
 

@@ -35,7 +35,7 @@ std::string MyNetworkManager::OnPrintPongMsg(const Fields&) {
         EmitJoinGame();
         serverAlreadyStarted = false;
     }
-    if (canvas()) setText(canvas()->txtSearchServerStatus, "------- server is running -------");
+    if (canvas()) engine::setText(canvas()->txtSearchServerStatus, "------- server is running -------");
     return "";
 }
 
@@ -91,8 +91,8 @@ std::string MyNetworkManager::OnJoinSuccess(const Fields& f) {
     if (camera2DFollow) camera2DFollow->SetTarget(*myPlayer);
     if (ShooterCanvasManager* c = canvas()) {
         c->ShowFace(c->localPlayerImg, static_cast<int>(avatar));
-        setText(c->txtLocalPlayerName, f[2]);
-        setText(c->txtLocalPlayerHealth, kFullHealth);
+        engine::setText(c->txtLocalPlayerName, f[2]);
+        engine::setText(c->txtLocalPlayerHealth, kFullHealth);
         c->OpenScreen(ShooterCanvasManager::kGameScreen);
     }
     addNameLabel(f[2], *myPlayer);
@@ -112,8 +112,8 @@ std::string MyNetworkManager::OnSpawnPlayer(const Fields& f) {
     if (!hero) return "the hero template has no PlayerManager";
     if (ShooterCanvasManager* c = canvas()) {
         c->ShowFace(c->networkPlayerImg, static_cast<int>(avatar));
-        setText(c->txtNetworkPlayerName, f[2]);
-        setText(c->txtNetworkPlayerHealth, kFullHealth);
+        engine::setText(c->txtNetworkPlayerName, f[2]);
+        engine::setText(c->txtNetworkPlayerHealth, kFullHealth);
     }
     addNameLabel(f[2], hero->gameObject());
     if (enemy) enemy->setActive(true);
@@ -151,7 +151,8 @@ std::string MyNetworkManager::OnUpdatePlayerDamage(const Fields& f) {
     PlayerManager* hero = liveHero(f[1]);
     if (!hero) return "";
     if (ShooterCanvasManager* c = canvas())
-        setText(&hero->gameObject() == myPlayer.get() ? c->txtLocalPlayerHealth : c->txtNetworkPlayerHealth, f[2]);
+        engine::setText(&hero->gameObject() == myPlayer.get() ? c->txtLocalPlayerHealth : c->txtNetworkPlayerHealth,
+                        f[2]);
     hero->UpdateAnimator("OnDamage");
     return "";
 }
@@ -190,8 +191,8 @@ void MyNetworkManager::endMatch(const std::string& alert) {
     for (auto& [id, hero] : heroes)
         if (hero) hero->gameObject().destroy();
     if (ShooterCanvasManager* c = canvas()) {
-        setText(c->txtLocalPlayerHealth, kFullHealth);
-        setText(c->txtNetworkPlayerHealth, kFullHealth);
+        engine::setText(c->txtLocalPlayerHealth, kFullHealth);
+        engine::setText(c->txtNetworkPlayerHealth, kFullHealth);
         c->OpenScreen(ShooterCanvasManager::kLobbyScreen);
         c->ShowAlertDialog(alert);
     }

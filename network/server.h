@@ -11,6 +11,7 @@
 #include "engine/core/engine.h"
 #include "engine/platform/lan_network.h"
 #include "network/host_listener.h"
+#include "services/update_order.h"
 
 #include <map>
 #include <memory>
@@ -52,7 +53,7 @@ public:
     void onUpdate() override;
     void onDestroy() override;
     void describe(nlohmann::json& probe) const override;
-    int defaultUpdateOrder() const override { return 100; }
+    int defaultUpdateOrder() const override { return update_order::kLanHost; }
 
 private:
     void writeEvents();

@@ -7,17 +7,9 @@
 namespace game {
 namespace {
 
-void show(const engine::Handle<engine::GameObject>& object, bool active) {
-    if (object) object->setActive(active);
-}
-
 std::string textOf(const engine::Handle<engine::Text>& text) { return text ? text->text() : std::string(); }
 
 }  // namespace
-
-void setText(const engine::Handle<engine::Text>& text, const std::string& value) {
-    if (text) text->setText(value);
-}
 
 ShooterCanvasManager::ShooterCanvasManager() {
     defineHandler("CloseAlertDialog", [this] { CloseAlertDialog(); });
@@ -33,31 +25,29 @@ void ShooterCanvasManager::onStart() {
 void ShooterCanvasManager::OpenScreen(int screen) {
     if (screen != kLobbyScreen && screen != kGameScreen) return;
     currentMenu = screen;
-    show(HUDLobby, screen == kLobbyScreen);
-    show(gameCanvas, screen == kGameScreen);
+    engine::show(HUDLobby, screen == kLobbyScreen);
+    engine::show(gameCanvas, screen == kGameScreen);
 }
 
 void ShooterCanvasManager::ShowAlertDialog(const std::string& text) {
-    setText(alertDialogText, text);
-    show(alertgameDialog, true);
+    engine::setText(alertDialogText, text);
+    engine::show(alertgameDialog, true);
 }
 
-void ShooterCanvasManager::CloseAlertDialog() { show(alertgameDialog, false); }
-void ShooterCanvasManager::ShowLoadingImg() { show(loadingImg, true); }
-void ShooterCanvasManager::CloseLoadingImg() { show(loadingImg, false); }
+void ShooterCanvasManager::CloseAlertDialog() { engine::show(alertgameDialog, false); }
+void ShooterCanvasManager::ShowLoadingImg() { engine::show(loadingImg, true); }
+void ShooterCanvasManager::CloseLoadingImg() { engine::show(loadingImg, false); }
 
 void ShooterCanvasManager::ShowEnemyStatus(const std::string& name, int value) {
-    if (enemySlider) {
-        enemySlider->gameObject().setActive(true);
-        enemySlider->setValue(static_cast<float>(value));
-    }
-    setText(enemytxt, name);
+    engine::show(enemySlider, true);
+    if (enemySlider) enemySlider->setValue(static_cast<float>(value));
+    engine::setText(enemytxt, name);
     startRoutine(HideEnemyStatusLater());
 }
 
 engine::Routine ShooterCanvasManager::HideEnemyStatusLater() {
     co_await engine::waitSeconds(kEnemyStatusSeconds);
-    if (enemySlider) enemySlider->gameObject().setActive(false);
+    engine::show(enemySlider, false);
 }
 
 void ShooterCanvasManager::ShowFace(const engine::Handle<engine::Image>& image, int avatar) {

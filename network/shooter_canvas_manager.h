@@ -55,7 +55,4 @@ private:
     engine::Routine HideEnemyStatusLater();
 };
 
-// Sets a text the scene gave; nothing when it gave none.
-void setText(const engine::Handle<engine::Text>& text, const std::string& value);
-
 }  // namespace game

@@ -5,6 +5,7 @@
 
 #include "engine/core/engine.h"
 #include "network/udp_client.h"
+#include "services/update_order.h"
 
 namespace game {
 
@@ -15,7 +16,7 @@ public:
     void onUpdate() override { client.deliver(); }
     void onDestroy() override { client.close(); }
     void describe(nlohmann::json& probe) const override;
-    int defaultUpdateOrder() const override { return -100; }
+    int defaultUpdateOrder() const override { return update_order::kUdpClient; }
 };
 
 }  // namespace game
