@@ -80,11 +80,11 @@ void MyNetworkManager::ConnectToUDPServer() {
 void MyNetworkManager::onUpdate() {
     bool noNetwork = udpClient && udpClient->client.noNetwork();
     if (noNetwork) {
-        if (canvas()) engine::setText(canvas()->txtSearchServerStatus, kNoWifi);
         clearServerFound();
         if (canvas()) canvas()->ShowLoadingImg();
     }
     if (!serverFound) {
+        // Without a network the line asks for one (with a trailing blank), whatever it said before.
         if (canvas()) engine::setText(canvas()->txtSearchServerStatus, noNetwork ? std::string(kNoWifi) + " " : "");
         startRoutine(SearchForHost());
     }

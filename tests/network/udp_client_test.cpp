@@ -127,6 +127,19 @@ TEST(UdpClient, DeliversOnTheGameThreadInArrivalOrderAndDropsWhatExceedsTheQueue
     EXPECT_TRUE(log.contains("44 datagrams dropped, the queue was full"));
 }
 
+TEST(UdpClient, TheLoopbackGuardRefusesAndLogsASendToARealNetwork) {
+    support::resetEngine();
+    testsupport::LogCapture log;
+    testsupport::TraceCapture trace;
+    game::UdpClient client;
+    std::string error;
+    ASSERT_TRUE(client.connect("192.168.1.255", 3310, 0, error)) << error;
+    client.send("PING", "ping!!!!");
+    EXPECT_EQ(client.sentCount(), 0u);
+    EXPECT_TRUE(trace.events("udp-send").empty());
+    EXPECT_TRUE(log.contains("refused outside 127.0.0.0/8: 192.168.1.255:3310"));
+}
+
 TEST(UdpClient, APortThatIsTakenLeavesTheClientClosed) {
     support::resetEngine();
     engine::UdpSocket taken = loopbackSocket();
