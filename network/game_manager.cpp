@@ -1,8 +1,8 @@
 #include "network/game_manager.h"
 
 #include "actors/level/object_pooler.h"
-#include "network/wire_format.h"
 #include "network/kept_instance.h"
+#include "network/wire_format.h"
 
 #include <nlohmann/json.hpp>
 

@@ -2,10 +2,10 @@
 
 #include "engine/render/utf8.h"
 #include "network/button_choose_manager.h"
+#include "network/kept_instance.h"
 #include "network/server.h"
 #include "network/shooter_canvas_manager.h"
 #include "network/wire_format.h"
-#include "network/kept_instance.h"
 
 #include <nlohmann/json.hpp>
 
@@ -54,6 +54,8 @@ void MyNetworkManager::ConnectToUDPServer() {
         return;
     }
 
+    if (subscribed_) return;
+    subscribed_ = true;
     using Handler = std::string (MyNetworkManager::*)(const Fields&);
     const std::pair<const char*, Handler> handlers[] = {
         {"PONG", &MyNetworkManager::OnPrintPongMsg},
@@ -72,7 +74,7 @@ void MyNetworkManager::ConnectToUDPServer() {
         {"UPDATE_PLAYER_ANIMATOR", &MyNetworkManager::OnUpdatePlayerAnimator},
         {"USER_DISCONNECTED", &MyNetworkManager::OnUserDisconnected},
     };
-    // The session outlives none of its handlers: the client is on the same object.
+    // The client lives on this object: it never calls the handlers of a session that is gone.
     for (const auto& [name, handler] : handlers)
         client.subscribe(name, [this, handler](const UdpEvent& event) { return (this->*handler)(event.fields); });
 }

@@ -112,6 +112,7 @@ private:
     PlayerManager* liveHero(const std::string& id) const;
 
     PlayerType playerType = PlayerType::NONE;
+    bool subscribed_ = false;  // a second connect keeps the handlers it has
 };
 
 }  // namespace game

@@ -2,10 +2,10 @@
 
 #include "engine/render/utf8.h"
 #include "network/game_manager.h"
+#include "network/kept_instance.h"
 #include "network/my_network_manager.h"
 #include "network/shooter_canvas_manager.h"
 #include "network/wire_format.h"
-#include "network/kept_instance.h"
 
 #include <nlohmann/json.hpp>
 
