@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/trace.h"
+#include "engine/core/utf8.h"
 #include "engine/platform/data_folder.h"
 #include "engine/platform/hook_slot.h"
 #include "engine/platform/settings_file.h"
@@ -42,7 +43,7 @@ T read(const std::string& key, const T& defaultValue) {
 }
 
 void write(const std::string& key, SettingValue value) {
-    if (!isValidUtf8(key)) {
+    if (!utf8::isValid(key)) {
         Log::error("settings: a key that is not valid UTF-8 was not stored");
         return;
     }

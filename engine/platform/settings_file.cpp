@@ -1,5 +1,6 @@
 #include "engine/platform/settings_file.h"
 
+#include "engine/core/utf8.h"
 #include "engine/platform/hex.h"
 
 #include <nlohmann/json.hpp>
@@ -51,39 +52,6 @@ bool readEntry(const nlohmann::json& j, SettingValue& out) {
 
 }  // namespace
 
-bool isValidUtf8(const std::string& text) {
-    size_t i = 0;
-    const size_t n = text.size();
-    while (i < n) {
-        auto c = static_cast<unsigned char>(text[i]);
-        size_t len;
-        uint32_t cp;
-        if (c < 0x80) {
-            ++i;
-            continue;
-        } else if ((c & 0xE0) == 0xC0) {
-            len = 2, cp = c & 0x1F;
-        } else if ((c & 0xF0) == 0xE0) {
-            len = 3, cp = c & 0x0F;
-        } else if ((c & 0xF8) == 0xF0) {
-            len = 4, cp = c & 0x07;
-        } else {
-            return false;
-        }
-        if (i + len > n) return false;
-        for (size_t k = 1; k < len; ++k) {
-            auto cc = static_cast<unsigned char>(text[i + k]);
-            if ((cc & 0xC0) != 0x80) return false;
-            cp = (cp << 6) | (cc & 0x3F);
-        }
-        // Overlong forms, surrogates and values past U+10FFFF are not UTF-8.
-        static const uint32_t minimum[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (cp < minimum[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-        i += len;
-    }
-    return true;
-}
-
 SettingsFileContents SettingsFile::parse(const std::string& text) {
     SettingsFileContents result;
     nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
@@ -110,7 +78,7 @@ SettingsFileContents SettingsFile::parse(const std::string& text) {
 std::string SettingsFile::serialize(const SettingMap& values) {
     nlohmann::json out = nlohmann::json::object();
     for (auto& [key, value] : values) {
-        if (auto* text = std::get_if<std::string>(&value); text && !isValidUtf8(*text))
+        if (auto* text = std::get_if<std::string>(&value); text && !utf8::isValid(*text))
             out[key] = {{"hex", toHex(*text)}};
         else
             out[key] = settingToJson(value);

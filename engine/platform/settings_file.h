@@ -25,6 +25,4 @@ public:
     static std::string moveAside(const std::string& path, std::string& error);
 };
 
-bool isValidUtf8(const std::string& text);
-
 }  // namespace engine
