@@ -1,5 +1,7 @@
 #include "engine/platform/data_folder.h"
 
+#include "engine/core/file_write.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -26,19 +28,6 @@ std::string parentOf(const std::string& path) {
     if (slash == std::string::npos) return ".";
     if (slash == 0) return "/";
     return path.substr(0, slash);
-}
-
-bool writeAll(int fd, const std::string& data) {
-    size_t done = 0;
-    while (done < data.size()) {
-        ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        done += static_cast<size_t>(n);
-    }
-    return true;
 }
 
 }  // namespace
