@@ -17,6 +17,17 @@ namespace {
 
 constexpr int kVersion = 1;
 
+// A JSON string's length as written: quotes, then 2 bytes for an escaped quote or backslash
+// and at most 6 for a control character.
+size_t quotedBytes(std::string_view text) {
+    size_t bytes = 2;
+    for (char c : text) {
+        auto u = static_cast<unsigned char>(c);
+        bytes += (c == '"' || c == '\\') ? 2 : u < 0x20 ? 6 : 1;
+    }
+    return bytes;
+}
+
 bool readEntry(const nlohmann::json& j, SettingValue& out) {
     if (j.is_string()) {
         out = j.get<std::string>();
@@ -87,7 +98,20 @@ std::string SettingsFile::serialize(const SettingMap& values) {
     return root.dump(1, '\t', false, nlohmann::json::error_handler_t::replace) + "\n";
 }
 
-std::string SettingsFile::moveAside(const std::string& path, std::string& error) {
+size_t SettingsFile::emptyBytes() { return serialize({}).size(); }
+
+size_t SettingsFile::entryBytes(const std::string& key, const SettingValue& value) {
+    // Indentation, ": " and ",\n" around every entry; a number takes at most 24 bytes.
+    constexpr size_t kAround = 8, kNumber = 24, kHexForm = 32;
+    size_t bytes = kAround + quotedBytes(key);
+    if (const auto* text = std::get_if<std::string>(&value))
+        bytes += utf8::isValid(*text) ? quotedBytes(*text) : 2 * text->size() + kHexForm;
+    else
+        bytes += kNumber;
+    return bytes;
+}
+
+std::string SettingsFile::asideName(const std::string& path) {
     std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
@@ -96,7 +120,12 @@ std::string SettingsFile::moveAside(const std::string& path, std::string& error)
     std::string base = path + ".damaged-" + stamp;
     std::string target = base;
     struct stat st {};
-    for (int n = 2; ::stat(target.c_str(), &st) == 0; ++n) target = base + "-" + std::to_string(n);
+    for (int n = 2; ::lstat(target.c_str(), &st) == 0; ++n) target = base + "-" + std::to_string(n);
+    return target;
+}
+
+std::string SettingsFile::moveAside(const std::string& path, std::string& error) {
+    std::string target = asideName(path);
     if (std::rename(path.c_str(), target.c_str()) != 0) {
         error = std::string("cannot move it aside: ") + std::strerror(errno);
         return {};
