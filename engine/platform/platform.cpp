@@ -14,7 +14,7 @@ namespace engine {
 std::string Platform::start(const RunConfig& config) {
     if (std::string problem = Settings::open(config.userDir); !problem.empty()) {
         if (!config.userDir.empty()) return "--userdir " + config.userDir + ": " + problem;
-        Log::warning("settings are kept for this run only: " + problem);
+        Log::warning("settings cannot be saved in this run: " + problem);
     }
     for (auto& [key, value] : config.settings) {
         if (key.empty()) return "--set needs KEY=VALUE with a key";

@@ -219,19 +219,20 @@ std::string Settings::open(const std::string& folder) {
                      "settings are kept for this run only");
         return {};
     }
-    std::string problem = DataFolder::ensure(s.folder);
-    // Taking the lock makes a file in the folder: it shows the folder is usable. While it is
-    // held no other copy is writing, so temporary files found now were left by a killed one.
-    std::optional<FileLock> lock;
-    if (problem.empty()) {
-        lock.emplace(SettingsFolder::lock(s.folder), SettingsFolder::kLockWait);
-        if (!lock->held() && !lock->busy()) problem = lock->error();
-    }
-    if (!problem.empty()) {
-        s.folder.clear();
+    if (std::string problem = DataFolder::ensure(s.folder); !problem.empty()) {
+        s.saveBlocked = problem;
         return problem;
     }
-    if (lock->held())
+    // Taking the lock makes a file in the folder: it shows the folder is usable. While it is
+    // held no other copy is writing, so temporary files found now were left by a killed one.
+    FileLock lock(SettingsFolder::lock(s.folder), SettingsFolder::kLockWait);
+    if (!lock.held() && !lock.busy()) {
+        // The player's settings are still read, but nothing is written over them.
+        s.saveBlocked = s.folder + " cannot be used: " + lock.error();
+        load(SettingsFolder::file(s.folder));
+        return lock.error();
+    }
+    if (lock.held())
         for (const std::string& stale : DataFolder::removeTemporaries(SettingsFolder::file(s.folder)))
             Log::info("settings: removed " + stale + ", left by a save that was cut off");
     load(SettingsFolder::file(s.folder));

@@ -50,7 +50,7 @@ public:
     // Loads the store from `folder` ("" = the user's data folder), after the saves still being
     // written. A damaged file, or anything but a file in its place, is moved aside and the store
     // starts empty. Replaces whatever the store held. Returns "" or why the folder cannot be
-    // made or used; the store then lives in memory only.
+    // made or used; what it holds is still read then, but never saved over.
     static std::string open(const std::string& folder = "");
     // Forgets the store and its folder, after the saves still being written: back to an empty
     // store in memory (tests).

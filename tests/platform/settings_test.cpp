@@ -402,9 +402,25 @@ TEST_F(SettingsTest, AUserFolderThatCannotBeUsedStopsTheRun) {
         std::string problem = engine::Platform::start(config);
         EXPECT_NE(problem.find("--userdir " + userDir + ": "), std::string::npos) << problem;
         EXPECT_NE(problem.find(why), std::string::npos) << problem;
-        EXPECT_EQ(Settings::folder(), "");
     }
     EXPECT_EQ(testsupport::readFile(dir.file("plain")), "not a folder");
+
+    // Without --userdir the game goes on with what the folder holds, and says it cannot save.
+    restart();
+    Settings::setInt("emtz", 5);
+    ASSERT_TRUE(Settings::save());
+    ASSERT_TRUE(Settings::flush());
+    fs::remove(dir.file("settings.json.lock"));
+    ASSERT_TRUE(fs::create_directory(dir.file("settings.json.lock")));  // the lock file cannot be made
+    LogCapture log;
+    EXPECT_NE(Settings::open(dir.path()), "");
+    EXPECT_EQ(Settings::getInt("emtz"), 5);
+    Settings::setInt("emtz", 6);
+    EXPECT_FALSE(Settings::save());
+    EXPECT_EQ(log.count(engine::LogLevel::Error), 1);
+    fs::remove(dir.file("settings.json.lock"));
+    restart();
+    EXPECT_EQ(Settings::getInt("emtz"), 5);
 }
 
 TEST_F(SettingsTest, TemporaryFilesLeftByACutOffSaveAreRemovedAtStart) {
