@@ -1,5 +1,6 @@
 #include "network/lan_host.h"
 
+#include "engine/core/outside_text.h"
 #include "network/wire_format.h"
 
 namespace game {
@@ -187,7 +188,7 @@ void LanHost::join(const Fields& f, const engine::Ipv4Endpoint& from, const Host
         return;
     }
     ConnectedClient joiner{id, std::string(f[2]), std::string(f[3]), "", kStartingHealth, from};
-    out.logLines.push_back("[INFO] player " + id + ": logged!");
+    out.logLines.push_back("[INFO] player " + engine::outsideText(id) + ": logged!");
     connectedClients_[id] = joiner;
     onlinePlayers_ = static_cast<int>(connectedClients_.size());
     out.logLines.push_back("[INFO] Total players: " + std::to_string(onlinePlayers_));

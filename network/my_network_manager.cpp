@@ -1,6 +1,6 @@
 #include "network/my_network_manager.h"
 
-#include "engine/render/utf8.h"
+#include "engine/core/utf8.h"
 #include "network/button_choose_manager.h"
 #include "network/kept_instance.h"
 #include "network/server.h"

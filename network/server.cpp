@@ -1,6 +1,6 @@
 #include "network/server.h"
 
-#include "engine/render/utf8.h"
+#include "engine/core/outside_text.h"
 #include "network/game_manager.h"
 #include "network/kept_instance.h"
 #include "network/my_network_manager.h"
@@ -110,7 +110,7 @@ void Server::writeEvents() {
             continue;
         }
         if (!engine::Trace::enabled()) continue;
-        std::string text = engine::utf8::escapeInvalid(event.text);
+        std::string text = engine::outsideText(event.text);
         switch (event.kind) {
             case HostEvent::Kind::Receive:
                 engine::Trace::event("udp-receive", {{"side", "host"}, {"from", event.peer.text()}, {"text", text}});

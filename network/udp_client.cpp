@@ -3,7 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/trace.h"
 #include "engine/platform/lan_network.h"
-#include "engine/render/utf8.h"
+#include "engine/core/outside_text.h"
 #include "network/wire_format.h"
 
 #include <utility>
@@ -56,7 +56,7 @@ void UdpClient::send(std::string_view name, std::string_view payload) {
     }
     ++sent_;
     if (engine::Trace::enabled())
-        engine::Trace::event("udp-send", {{"side", "client"}, {"to", server_.text()}, {"text", engine::utf8::escapeInvalid(text)}});
+        engine::Trace::event("udp-send", {{"side", "client"}, {"to", server_.text()}, {"text", engine::outsideText(text)}});
 }
 
 void UdpClient::run() {
@@ -122,7 +122,7 @@ void UdpClient::dispatch(const Arrival& arrival) {
     if (it == handlers_.end()) return traceDrop(arrival.from, arrival.bytes, "no handler for this message");
     if (!hostAddress_) hostAddress_ = arrival.from.address;
     if (engine::Trace::enabled())
-        engine::Trace::event("udp-receive", {{"side", "client"}, {"from", arrival.from.text()}, {"text", arrival.bytes}});
+        engine::Trace::event("udp-receive", {{"side", "client"}, {"from", arrival.from.text()}, {"text", engine::outsideText(arrival.bytes)}});
     // A handler may subscribe more; the list is copied first.
     auto handlers = it->second;
     for (const Handler& handler : handlers) {
@@ -136,7 +136,7 @@ void UdpClient::traceDrop(const engine::Ipv4Endpoint& from, const std::string& b
     engine::Trace::event("udp-drop", {{"side", "client"},
                                       {"from", from.text()},
                                       {"reason", reason},
-                                      {"text", engine::utf8::escapeInvalid(bytes)}});
+                                      {"text", engine::outsideText(bytes)}});
 }
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #include "network/wire_format.h"
 
 #include "engine/core/split.h"
-#include "engine/render/utf8.h"
+#include "engine/core/utf8.h"
 #include "network/avatars.h"
 
 #include <cctype>

@@ -34,6 +34,8 @@ void addLanOptions(CLI::App& app, LanTypedOptions& typed) {
 std::string convertLanOptions(const LanTypedOptions& typed, const CLI::App& app, const EnvironmentLookup& environment,
                               RunConfig& config) {
     auto given = [&](const char* option) { return app.count(option) > 0; };
+    if (typed.realtime && !config.headless)
+        return "--realtime works only with --headless (a window keeps pace with the clock already)";
     config.realtime = typed.realtime;
 
     std::string source = "--lan-address";

@@ -34,10 +34,11 @@ void installRealtimePacing() {
     });
     RunnerExtensions::addAfterFrameHook([](long frame) {
         const Pacing& p = pacing();
-        if (!p.on) return;
+        if (!p.on) return std::string();
         auto due = p.start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                  std::chrono::duration<double>(p.frameTime * static_cast<double>(frame)));
         std::this_thread::sleep_until(due);
+        return std::string();
     });
 }
 

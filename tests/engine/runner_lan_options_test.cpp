@@ -13,7 +13,7 @@ using LanOptions = runner_test::ArenaTest;
 using runner_test::fakeEnvironment;
 
 TEST_F(LanOptions, TheLanOptionsReachTheConfiguration) {
-    auto parsed = parseOptions({"--lan-address", "192.168.43.7", "--lan-port", "4000", "--lan-client-port", "3001",
+    auto parsed = parseOptions({"--headless", "--lan-address", "192.168.43.7", "--lan-port", "4000", "--lan-client-port", "3001",
                                 "--realtime"},
                                fakeEnvironment({{"GAME_LAN_ADDRESS", "10.0.0.9"}}));
     ASSERT_FALSE(parsed.exit) << parsed.error;
@@ -50,6 +50,7 @@ TEST_F(LanOptions, BadLanValuesExitWithCodeTwoAndSayWhichOption) {
         {{"--lan-client-port", "-1"}, {}, "--lan-client-port"},
         {{"--lan-client-port", "3310"}, {}, "--lan-client-port"},  // the host's own port
         {{"--lan-port", "4000", "--lan-client-port", "4000"}, {}, "--lan-client-port"},
+        {{"--realtime"}, {}, "--realtime"},  // a window keeps pace already
     };
     for (const auto& c : cases) {
         auto parsed = parseOptions(c.args, fakeEnvironment(c.environment));

@@ -1,4 +1,4 @@
-#include "engine/render/utf8.h"
+#include "engine/core/utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -20,12 +20,6 @@ TEST(Utf8, CuttingToBytesNeverSplitsACharacter) {
     EXPECT_EQ(utf8::cutToBytes(persian, 5), persian.substr(0, 4));
     EXPECT_EQ(utf8::cutToBytes(persian, 1), "");
     EXPECT_EQ(utf8::cutToBytes("abc", 2), "ab");
-}
-
-TEST(Utf8, EscapingShowsTheBytesOfMalformedSequencesOnly) {
-    EXPECT_EQ(utf8::escapeInvalid("ok \xD8\xB9"), "ok \xD8\xB9");
-    EXPECT_EQ(utf8::escapeInvalid("a\xFF" "b\xC0\xAF"), "a\\xFFb\\xC0\\xAF");
-    EXPECT_TRUE(utf8::isValid(utf8::escapeInvalid("\xE2\x82\xFE")));
 }
 
 }  // namespace
