@@ -324,5 +324,23 @@ TEST_F(GamePlayWaves, TheWaveDisplayShowsTheChosenLengthAndTheFirstWaveInTheText
     }
 }
 
+// The level has one "WaveText", the one the directors write: found by name, and probed by the
+// script, it shows the first wave once that wave has come.
+TEST_F(GamePlayWaves, TheWaveTextFoundByItsNameShowsTheFirstWave) {
+    start("GraveOnefloorFiveWavesSingle");
+    ASSERT_TRUE(awaitWave(1));
+    int named = 0;
+    for (const auto& object : scene().objects()) named += object->name() == "WaveText";
+    EXPECT_EQ(named, 1);
+    EXPECT_EQ(scene().findIncludingInactive("WaveText")->getComponent<engine::Text>()->text(), "Wave 1");
+
+    ASSERT_TRUE(run->queueScript(std::to_string(run->frame() + 1) + " probe WaveText")) << run->error();
+    frames(1);
+    const std::vector<json> probes = support::tracedEvents("probe");
+    ASSERT_EQ(probes.size(), 1u);
+    EXPECT_EQ(probes[0].value("name", ""), "WaveText");
+    EXPECT_EQ(probes[0].value("text", ""), "Wave 1");
+}
+
 }  // namespace
 }  // namespace wavetests
