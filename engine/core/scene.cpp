@@ -177,6 +177,15 @@ void Scene::runFrame(float unscaledDeltaTime) {
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->endOfFrame();
 }
 
+void Scene::runPausedFrame(float unscaledDeltaTime) {
+    Time::State& st = Time::state();
+    st.frame += 1;
+    st.unscaledDeltaTime = unscaledDeltaTime;
+    st.deltaTime = 0.0f;
+    st.unscaledTime += unscaledDeltaTime;
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->endOfFrame();
+}
+
 void Scene::physicsPhase() {
     Time::State& st = Time::state();
     if (st.timeScale <= 0.0f) return;

@@ -104,6 +104,9 @@ public:
 
     // One frame: physics steps, frame steps, routines, animation, late steps, destroys, drawing.
     void runFrame(float unscaledDeltaTime);
+    // A frame in which the scene stands still: the frame count and the unscaled clock go on,
+    // game time does not, nothing steps, and the scene is drawn as it is.
+    void runPausedFrame(float unscaledDeltaTime);
 
     // --- used by the engine ---
     void beginBuild() { ++buildDepth_; }
