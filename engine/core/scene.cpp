@@ -1,5 +1,6 @@
 #include "engine/core/scene.h"
 
+#include "engine/core/log.h"
 #include "engine/core/templates.h"
 #include "engine/core/time.h"
 #include "engine/core/trace.h"
@@ -175,6 +176,14 @@ void Scene::runFrame(float unscaledDeltaTime) {
     latePhase();
     flushDestroys();
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->endOfFrame();
+}
+
+void Scene::reportMissingHandler(const GameObject& object, std::string_view handler, std::string_view caller) {
+    if (!missingHandlers_.emplace(handler).second) return;
+    Log::warning(std::string(caller) + " of " + object.name() + ": no handler \"" + std::string(handler) + "\"");
+    if (Trace::enabled())
+        Trace::event("missing-handler",
+                     {{"object", object.name()}, {"handler", std::string(handler)}, {"caller", std::string(caller)}});
 }
 
 void Scene::runPausedFrame(float unscaledDeltaTime) {
