@@ -36,7 +36,6 @@ using engine::Shape;
 using engine::Vec2;
 
 constexpr float kBoxHealth = 30.0f;  // the box's maximum, and its health at the start
-constexpr Vec2 kDialogSize{680, 320};
 constexpr Vec2 kCentre = kit::kCentre;
 
 using kit::button;
@@ -137,12 +136,20 @@ game::box& buildBox(Scene& scene, GamePlayParts& parts) {
 
 // --- panels ---
 
+// A panel's message and button labels, in the text fields of the level's languages.
+GameObject& withTexts(const kit::TwoButtonDialog& dialog, engine::Handle<engine::Text>& message,
+                      engine::Handle<engine::Text>& first, engine::Handle<engine::Text>& second) {
+    message = &dialog.message;
+    first = &dialog.first;
+    second = &dialog.second;
+    return dialog.panel;
+}
+
 void buildBoxAlert(GamePlayParts& parts, game::box& treasure, game::GameplayLang& lang) {
-    GameObject& panel = dialog(*parts.panels, "boxAlert", kDialogSize, false);
-    lang.boxAlerttxt = &label(panel, "boxAlerttxt", "box destroyed", {0, 80}, {620, 110});
-    lang.boxTryAgaintxt = &button(panel, treasure, "tryagain", "boxTryAgaintxt", "Try again", {-150, -90});
-    lang.boxmenutxt = &button(panel, treasure, "goTomenu", "boxmenutxt", "Menu", {150, -90});
-    treasure.boxAlert = &panel;
+    treasure.boxAlert = &withTexts(kit::twoButtonDialog(*parts.panels, "boxAlert", "boxAlerttxt", "box destroyed",
+                                                        {treasure, "tryagain", "boxTryAgaintxt", "Try again"},
+                                                        {treasure, "goTomenu", "boxmenutxt", "Menu"}),
+                                   lang.boxAlerttxt, lang.boxTryAgaintxt, lang.boxmenutxt);
 }
 
 game::pausebtn& buildPause(Scene& scene, GamePlayParts& parts, game::GameplayLang& lang) {
@@ -168,10 +175,10 @@ game::pausebtn& buildPause(Scene& scene, GamePlayParts& parts, game::GameplayLan
 }
 
 void buildGameOver(GamePlayParts& parts, game::pausebtn& control, game::GameplayLang& lang) {
-    GameObject& panel = dialog(*parts.panels, "GameoverPanel", kDialogSize, false);
-    lang.gameovertxt = &label(panel, "gameovertxt", "its over you lose.", {0, 80}, {620, 110});
-    lang.resetGOverbtntxt = &button(panel, control, "GameoverRestart", "resetGOverbtntxt", "Restart", {-150, -90});
-    lang.govermentbtntxt = &button(panel, control, "toMainMenu", "govermentbtntxt", "Menu", {150, -90});
+    GameObject& panel = withTexts(kit::twoButtonDialog(*parts.panels, "GameoverPanel", "gameovertxt", "its over you lose.",
+                                                       {control, "GameoverRestart", "resetGOverbtntxt", "Restart"},
+                                                       {control, "toMainMenu", "govermentbtntxt", "Menu"}),
+                                  lang.gameovertxt, lang.resetGOverbtntxt, lang.govermentbtntxt);
     control.GameoverPanel = &panel;
     parts.gameoverPanel = &panel;
     // Each hero shows it a while after its death.
@@ -180,16 +187,15 @@ void buildGameOver(GamePlayParts& parts, game::pausebtn& control, game::Gameplay
 }
 
 void buildWin(GamePlayParts& parts, game::pausebtn& control, game::levelManager& manager, game::GameplayLang& lang) {
-    GameObject& panel = dialog(*parts.panels, "YouWin", kDialogSize, false);
-    lang.wintxt = &label(panel, "wintxt", "Welldone!", {0, 80}, {620, 110});
-    lang.nextleveltxt = &button(panel, manager, "Nextlevelbtn", "nextleveltxt", "Next level", {-150, -90});
-    lang.winmenutxt = &button(panel, control, "toMainMenu", "winmenutxt", "Menu", {150, -90});
-    parts.youWin = &panel;
+    parts.youWin = &withTexts(kit::twoButtonDialog(*parts.panels, "YouWin", "wintxt", "Welldone!",
+                                                   {manager, "Nextlevelbtn", "nextleveltxt", "Next level"},
+                                                   {control, "toMainMenu", "winmenutxt", "Menu"}),
+                              lang.wintxt, lang.nextleveltxt, lang.winmenutxt);
 }
 
 // Over the level until the player closes it, under the hero choice and the level's panels.
 void buildMission(GamePlayParts& parts, game::levelManager& manager, game::GameplayLang& lang) {
-    GameObject& panel = dialog(*parts.notice, "missionPanel", kDialogSize, false);
+    GameObject& panel = dialog(*parts.notice, "missionPanel", kit::kDialogSize, false);
     lang.missiontxt = &label(panel, "missiontxt", "You have to survive and protect the box", {0, 70}, {620, 130});
     lang.closemissiontxt = &button(panel, manager, "okformission", "closemissiontxt", "Cancel", {0, -90});
     manager.missionPanel = &panel;

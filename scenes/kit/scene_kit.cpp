@@ -44,4 +44,15 @@ GameObject& dialog(GameObject& parent, std::string name, Vec2 size, bool shown) 
     return object;
 }
 
+TwoButtonDialog twoButtonDialog(GameObject& parent, std::string name, std::string messageName, std::string message,
+                                DialogButton first, DialogButton second) {
+    GameObject& panel = dialog(parent, std::move(name), kDialogSize, false);
+    engine::Text& text = label(panel, std::move(messageName), std::move(message), {0, 80}, {620, 110});
+    engine::Text& left =
+        button(panel, first.target, first.handler, std::move(first.labelName), std::move(first.text), {-150, -90});
+    engine::Text& right =
+        button(panel, second.target, second.handler, std::move(second.labelName), std::move(second.text), {150, -90});
+    return {panel, text, left, right};
+}
+
 }  // namespace scenes::kit

@@ -14,6 +14,7 @@ namespace scenes::kit {
 
 inline constexpr engine::Vec2 kCentre{0.5f, 0.5f};
 inline constexpr engine::Vec2 kButtonSize{280, 56};
+inline constexpr engine::Vec2 kDialogSize{680, 320};  // a panel with a message and its buttons
 
 // A root canvas, "Canvas": it covers the whole view.
 engine::GameObject& canvas(engine::Scene& scene);
@@ -50,5 +51,22 @@ engine::Text& button(engine::GameObject& parent, engine::Component& target, cons
                      engine::Vec2 size = kButtonSize);
 // A centred panel, shown or hidden.
 engine::GameObject& dialog(engine::GameObject& parent, std::string name, engine::Vec2 size, bool shown);
+
+// A button of a two-button dialog: its handler on its target, and its label's name and text.
+struct DialogButton {
+    engine::Component& target;
+    std::string handler;
+    std::string labelName;
+    std::string text;
+};
+struct TwoButtonDialog {
+    engine::GameObject& panel;
+    engine::Text& message;
+    engine::Text& first;   // the left button's label
+    engine::Text& second;  // the right button's label
+};
+// A hidden centred panel of kDialogSize with a message over two buttons side by side.
+TwoButtonDialog twoButtonDialog(engine::GameObject& parent, std::string name, std::string messageName,
+                                std::string message, DialogButton first, DialogButton second);
 
 }  // namespace scenes::kit
