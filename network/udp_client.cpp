@@ -56,7 +56,8 @@ void UdpClient::send(std::string_view name, std::string_view payload) {
     }
     ++sent_;
     if (engine::Trace::enabled())
-        engine::Trace::event("udp-send", {{"side", "client"}, {"to", server_.text()}, {"text", engine::outsideText(text)}});
+        engine::Trace::event("udp-send",
+                             {{"side", "client"}, {"to", server_.text()}, {"text", engine::outsideText(text)}});
 }
 
 void UdpClient::run() {
@@ -122,7 +123,9 @@ void UdpClient::dispatch(const Arrival& arrival) {
     if (it == handlers_.end()) return traceDrop(arrival.from, arrival.bytes, "no handler for this message");
     if (!hostAddress_) hostAddress_ = arrival.from.address;
     if (engine::Trace::enabled())
-        engine::Trace::event("udp-receive", {{"side", "client"}, {"from", arrival.from.text()}, {"text", engine::outsideText(arrival.bytes)}});
+        engine::Trace::event("udp-receive", {{"side", "client"},
+                                             {"from", arrival.from.text()},
+                                             {"text", engine::outsideText(arrival.bytes)}});
     // A handler may subscribe more; the list is copied first.
     auto handlers = it->second;
     for (const Handler& handler : handlers) {

@@ -1,10 +1,20 @@
 #include "scenes/gameplay/gameplay_builder.h"
 
+#include "engine/platform/settings.h"
+#include "services/level_catalogue.h"
+
 namespace scenes::gameplay {
+
+bool isNetworkMatch() {
+    const game::levels::Level* level = game::levels::find(engine::Settings::getString("SelectedLevel", ""));
+    return level && level->mode == game::levels::Mode::MultiOnline;
+}
 
 void build(engine::Scene& scene) {
     GamePlayParts parts;
     buildLevel(scene, parts);
+    // A match between two phones has none of the single-player parts.
+    if (isNetworkMatch()) return buildNetworkMatch(scene, parts);
     buildWaveDisplay(scene, parts);
     buildHeroes(scene, parts);
     buildPoolAndScore(scene, parts);

@@ -13,6 +13,8 @@ namespace scenes::gameplay {
 
 // The top of the level's ground, where everything stands.
 inline constexpr float kGroundTop = -3.0f;
+// Where the level's cameras stand before they follow a hero.
+inline constexpr engine::Vec3 kCameraStart{-4.0f, 0.0f, -10.0f};
 
 struct GamePlayParts {
     // buildLevel: the level's screen ("Canvas") and its layers, drawn back to front.
@@ -47,6 +49,8 @@ struct GamePlayParts {
 };
 
 void build(engine::Scene& scene);
+// "SelectedLevel" names a level of the network mode: build() makes the network match's parts.
+bool isNetworkMatch();
 
 // The parts, in the order build() runs them.
 void buildLevel(engine::Scene& scene, GamePlayParts& parts);         // ground, walls, scenery, zones, the screen
@@ -55,5 +59,7 @@ void buildHeroes(engine::Scene& scene, GamePlayParts& parts);        // heroes, 
 void buildPoolAndScore(engine::Scene& scene, GamePlayParts& parts);  // pool, score keeper, progress upload
 void buildLevelControl(engine::Scene& scene, GamePlayParts& parts);  // box, pause, panels, level manager, ads
 void buildDirectors(engine::Scene& scene, GamePlayParts& parts);     // the wave directors
+// In place of all but buildLevel in a network match.
+void buildNetworkMatch(engine::Scene& scene, GamePlayParts& parts);  // session, host, lobby, match screens
 
 }  // namespace scenes::gameplay

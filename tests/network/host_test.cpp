@@ -12,6 +12,17 @@ using nettest::play;
 constexpr int A = 0, B = 1, C = 2, D = 3;  // D never joins
 const std::string kAli = "\xD8\xB9\xD9\x84\xDB\x8C";  // a Persian name, passed on byte for byte
 const std::string kPos = "1.5;-2;0", kRot = "0;1;0;-4.371139E-08";
+const std::string kJoinA = "JOIN_GAME:idA:Ali:0", kJoinB = "JOIN_GAME:idB:Sara:1";
+
+// What A and B receive when A joins and then B.
+const std::vector<Exchange> kAThenB = {
+    {A, kJoinA, {{"JOIN_SUCCESS:idA:Ali:0:0"}}},
+    {B, kJoinB, {{"SPAWN_PLAYER:idB:Sara:1:1"}, {"JOIN_SUCCESS:idB:Sara:1:1", "SPAWN_PLAYER:idA:Ali:0:0"}}},
+};
+
+std::vector<std::vector<std::string>> toAll(const std::string& text, int peers = 3) {
+    return std::vector<std::vector<std::string>>(peers, {text});
+}
 
 TEST(Host, JoinsSpawnTheFirstTwoPlayersAndRelayEachReportToTheOthersOnly) {
     HostRig rig(4);
@@ -23,11 +34,12 @@ TEST(Host, JoinsSpawnTheFirstTwoPlayersAndRelayEachReportToTheOthersOnly) {
         {C, "JOIN_GAME:idC:Reza:0", {{}, {}, {"JOIN_SUCCESS:idC:Reza:0:1"}}},  // a third: no spawns
         {B, "POS_AND_ROT:idB:" + kPos + ":" + kRot,
          {{"UPDATE_POS_AND_ROT:idB:" + kPos + ":" + kRot}, {}, {"UPDATE_POS_AND_ROT:idB:" + kPos + ":" + kRot}}},
-        {B, "ANIMATION:idB:PlayerRun", {{"UPDATE_PLAYER_ANIMATOR:idB:PlayerRun"}, {}, {"UPDATE_PLAYER_ANIMATOR:idB:PlayerRun"}}},
+        {B, "ANIMATION:idB:PlayerRun",
+         {{"UPDATE_PLAYER_ANIMATOR:idB:PlayerRun"}, {}, {"UPDATE_PLAYER_ANIMATOR:idB:PlayerRun"}}},
         {C, "JUMP:idC", {{"UPDATE_JUMP:idC"}, {"UPDATE_JUMP:idC"}}},
-        {B, "DAMAGE:idA", {{"UPDATE_PLAYER_DAMAGE:idA:99"}, {"UPDATE_PLAYER_DAMAGE:idA:99"}, {"UPDATE_PLAYER_DAMAGE:idA:99"}}},
+        {B, "DAMAGE:idA", toAll("UPDATE_PLAYER_DAMAGE:idA:99")},
         // A leaver's four "disconnect": the first reaches everyone and empties the list.
-        {A, "disconnect::true", {{"USER_DISCONNECTED::true"}, {"USER_DISCONNECTED::true"}, {"USER_DISCONNECTED::true"}}},
+        {A, "disconnect::true", toAll("USER_DISCONNECTED::true")},
         {A, "disconnect::true", {}},
         {B, "POS_AND_ROT:idB:" + kPos + ":" + kRot, {}},
         {B, "JOIN_GAME:idB:Sara:1", {{}, {"JOIN_SUCCESS:idB:Sara:1:0"}}},  // first again after the list emptied
@@ -36,10 +48,7 @@ TEST(Host, JoinsSpawnTheFirstTwoPlayersAndRelayEachReportToTheOthersOnly) {
 
 TEST(Host, ForgedSendersAndMalformedDatagramsCauseNothing) {
     HostRig rig(4);
-    play(rig, {
-        {A, "JOIN_GAME:idA:Ali:0", {{"JOIN_SUCCESS:idA:Ali:0:0"}}},
-        {B, "JOIN_GAME:idB:Sara:1", {{"SPAWN_PLAYER:idB:Sara:1:1"}, {"JOIN_SUCCESS:idB:Sara:1:1", "SPAWN_PLAYER:idA:Ali:0:0"}}},
-    });
+    play(rig, kAThenB);
     const std::vector<Exchange> nothing = {
         {A, "POS_AND_ROT:idB:" + kPos + ":" + kRot, {}},  // B's id from A's end point
         {D, "ANIMATION:idA:PlayerDead", {}},
@@ -71,10 +80,9 @@ TEST(Host, ForgedSendersAndMalformedDatagramsCauseNothing) {
 TEST(Host, EnemyReportsSkipTheHostsOwnPlayerAndItsHitsReachOnlyIt) {
     HostRig rig(3);
     // Before the host phone's player joins its id is empty: enemy relays reach everyone.
+    play(rig, kAThenB);
     play(rig, {
-        {A, "JOIN_GAME:idA:Ali:0", {{"JOIN_SUCCESS:idA:Ali:0:0"}}},
-        {B, "JOIN_GAME:idB:Sara:1", {{"SPAWN_PLAYER:idB:Sara:1:1"}, {"JOIN_SUCCESS:idB:Sara:1:1", "SPAWN_PLAYER:idA:Ali:0:0"}}},
-        {A, "ENEMY_DAMAGE:e1:90", {{"UPDATE_ENEMY_DAMAGE:e1:90"}, {"UPDATE_ENEMY_DAMAGE:e1:90"}}},
+        {A, "ENEMY_DAMAGE:e1:90", toAll("UPDATE_ENEMY_DAMAGE:e1:90", 2)},
         {B, "NETWORK_ENEMY_DAMAGE:e1", {}},
     });
     rig.listener.host().publish({"idA", {}});
@@ -98,19 +106,16 @@ TEST(Host, AJoinerLearnsOfTheHostsEnemiesButTheHostsOwnPlayerDoesNot) {
           {"JOIN_SUCCESS:idB:Sara:1:1", "SPAWN_PLAYER:idA:Ali:0:0", "SPAWN_NETWORK_ENEMY:e1:Thin:0",
            "SPAWN_NETWORK_ENEMY:e2:Thin:1"}}},
         // The host phone's player joins again after a match: it owns those enemies, no proxies.
-        {B, "disconnect::false", {{"USER_DISCONNECTED::false"}, {"USER_DISCONNECTED::false"}}},
+        {B, "disconnect::false", toAll("USER_DISCONNECTED::false", 2)},
         {B, "JOIN_GAME:idB:Sara:1",
          {{}, {"JOIN_SUCCESS:idB:Sara:1:0", "SPAWN_NETWORK_ENEMY:e1:Thin:0", "SPAWN_NETWORK_ENEMY:e2:Thin:1"}}},
-        {A, "JOIN_GAME:idA:Ali:0", {{"JOIN_SUCCESS:idA:Ali:0:1", "SPAWN_PLAYER:idB:Sara:1:0"}, {"SPAWN_PLAYER:idA:Ali:0:1"}}},
+        {A, kJoinA, {{"JOIN_SUCCESS:idA:Ali:0:1", "SPAWN_PLAYER:idB:Sara:1:0"}, {"SPAWN_PLAYER:idA:Ali:0:1"}}},
     });
 }
 
 TEST(Host, WhatReachedTheHostBeforeItStopsIsStillHandled) {
     HostRig rig(2);
-    play(rig, {
-        {A, "JOIN_GAME:idA:Ali:0", {{"JOIN_SUCCESS:idA:Ali:0:0"}}},
-        {B, "JOIN_GAME:idB:Sara:1", {{"SPAWN_PLAYER:idB:Sara:1:1"}, {"JOIN_SUCCESS:idB:Sara:1:1", "SPAWN_PLAYER:idA:Ali:0:0"}}},
-    });
+    play(rig, kAThenB);
     for (int i = 0; i < 4; ++i) ASSERT_TRUE(rig.peers[A].send(rig.host(), "disconnect::true").sent());
     rig.listener.stop();
     EXPECT_EQ(nettest::receiveUntil(rig.peers[B], "USER_DISCONNECTED::true"), std::vector<std::string>{});

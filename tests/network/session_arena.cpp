@@ -38,7 +38,8 @@ engine::Handle<T> uiPart(engine::Scene& scene, engine::GameObject& canvas, const
 
 void defineTemplates() {
     for (const char* hero : {"TestLocalHero0", "TestLocalHero1", "TestNetworkHero0", "TestNetworkHero1"})
-        engine::Templates::define(hero, "Player", [](engine::GameObject& root) { root.addComponent<game::PlayerManager>(); });
+        engine::Templates::define(hero, "Player",
+                                  [](engine::GameObject& root) { root.addComponent<game::PlayerManager>(); });
     engine::Templates::define("TestNameLabel", "Untagged", [](engine::GameObject& root) {
         root.addComponent<game::Follow>();
         root.addComponent<engine::TextRenderer>();
@@ -48,7 +49,8 @@ void defineTemplates() {
         root.addComponent<engine::Animator>();
         root.transform().setPosition({5, 1, 0});
     });
-    engine::Templates::define("TestThin", "Thin", [](engine::GameObject& root) { root.addComponent<game::LocalThin>(); });
+    engine::Templates::define("TestThin", "Thin",
+                              [](engine::GameObject& root) { root.addComponent<game::LocalThin>(); });
 }
 
 void buildSession(engine::Scene& scene) {
