@@ -149,6 +149,7 @@ void SceneManager::removeHook(int id) {
 
 void SceneManager::runFrame(float unscaledDeltaTime) {
     ManagerState& s = state();
+    Log::flushThreadLines();
     auto hooks = s.frameHooks;
     for (auto& [id, hook] : hooks) hook();
     if (s.active) {
