@@ -1,6 +1,7 @@
 #include "engine/ui/tween.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/time.h"
 #include "engine/core/trace.h"
 #include "engine/ui/ui_element.h"
 
@@ -61,6 +62,7 @@ void TweenSystem::start(UiElement& element, TweenProperty property, Vec2 target,
     tween.spec = std::move(spec);
     tween.id = nextId_++;
     tween.owned = !tween.spec.owner.expired();
+    tween.madeInFrame = Time::frameCount();
     if (tween.spec.delay <= 0 && tween.spec.seconds <= 0) {
         tween.begun = true;
         tween.from = element.anchoredPosition();
@@ -92,6 +94,7 @@ void TweenSystem::animate(float deltaTime) {
             continue;
         }
         if (!it->done) {
+            if (it->madeInFrame == Time::frameCount()) continue;  // this frame began before it
             it->elapsed += deltaTime;
             if (it->elapsed < it->spec.delay) continue;
             if (!it->begun) {

@@ -5,6 +5,8 @@
 // replaces the one running, which then never completes. A tween ends with its element, and its
 // completion call is skipped once the owner it names is gone.
 //
+// A tween counts game time from the first frame that begins after it was made, so one made
+// in a frame step and one made by a click before the frame both take their full length.
 // Zero seconds is allowed: the value is set when the delay is over (at once without one) and
 // the completion runs at the next step, never inside the call that made the tween, so a
 // completion that starts the next tween cannot loop within a frame. Positions are not rounded
@@ -77,6 +79,7 @@ private:
         bool owned = false;  // named a living owner when it started
         Vec2 from;
         uint64_t id = 0;
+        int64_t madeInFrame = 0;
     };
 
     void start(UiElement& element, TweenProperty property, Vec2 target, TweenSpec spec);
