@@ -22,7 +22,8 @@ using engine::Vec2;
 
 constexpr Vec2 kScreen{engine::View::kWidth, engine::View::kHeight};
 constexpr engine::Color kWindowColor{0.05f, 0.06f, 0.08f, 0.92f};
-constexpr float kRowLines = 1.5f;  // a row's height in font sizes
+constexpr float kRowLines = 1.5f;       // a row's height in font sizes
+constexpr float kKeyLabelShare = 0.45f;  // the screen button's label: this share of its height
 
 // Puts an element at a rectangle given from its parent's top left (pixels, y downward).
 void place(engine::UiElement& element, const Rect& r) {
@@ -114,7 +115,9 @@ void LogConsoleWidgets::layout() {
     setShown(key_->gameObject(), !show);
     setShown(window_->gameObject(), show);
     keyLabel_->setText(c.consoleName);
-    place(*key_, c.screenButtonRect(kScreen));
+    Rect keyRect = c.screenButtonRect(kScreen);
+    place(*key_, keyRect);
+    keyLabel_->setFontSize(static_cast<int>(std::clamp(keyRect.h * kKeyLabelShare, 8.0f, 24.0f)));
 
     Rect win = c.windowRectOn(kScreen);
     c.windowRect = win;

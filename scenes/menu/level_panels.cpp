@@ -1,0 +1,163 @@
+// The level choice: the floor choice (two players), the one-floor panel with its twelve
+// levels in rows of five, ten, twenty and fifty waves and columns of Spring, Grave and Winter,
+// the two-floor panel with its nine, the lock covers over buttons 2 to 18, and the alert shown
+// while two floors are locked. Buttons are named after the level handler they call.
+#include "engine/ui/image.h"
+#include "frontend/menu_lang.h"
+#include "frontend/menu_manager.h"
+#include "scenes/menu/menu_builder.h"
+#include "scenes/menu/menu_kit.h"
+
+#include <array>
+
+namespace scenes::menu {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Scene;
+using engine::Vec2;
+
+constexpr Vec2 kLevelButton{200, 76};
+constexpr float kColumns[] = {-90, 140, 370};  // Spring, Grave, Winter
+constexpr Color kWorldColors[] = {{0.3f, 0.6f, 0.28f, 1}, {0.42f, 0.32f, 0.58f, 1}, {0.45f, 0.62f, 0.78f, 1}};
+constexpr float kRowLabelX = -340;
+// Covers the scene starts without: button 12 (single) and 10 (two players) are never covered
+// by the menu's unlocking, so they start uncovered.
+constexpr int kUncoveredAtStart[] = {10, 12};
+
+// The level handlers of each panel, in order of play: Spring, Grave, Winter within each length.
+constexpr std::array<const char*, 12> kOneFloorHandlers = {
+    "GotoSpringOnefloorFivewavesScene",    "GotoGraveOnefloorFiveWaveScene",     "GotoWinterOnefloorFiveWaveScene",
+    "GotoSpringOnefloorTenWavesScene",     "GotoGraveOnefloorTenWaveScene",      "GotoWinterOnefloorTenWaveScene",
+    "GotoSpringOnefloorTwentyWavesScene",  "GotoGraveOnefloorTwentyWaveScene",   "GotoWinterOnefloorTwentyWaveScene",
+    "GotoSpringOnefloorInfinityWavesScene", "GotoGraveOnefloorInfinityWaveScene", "GotoWinterOnefloorInfinityWaveScene"};
+constexpr std::array<const char*, 9> kTwoFloorHandlers = {
+    "GotoSpringTwofloorsTenWavesScene",      "GotoGraveTwofloorsTenWavesScene",      "GotoWinterTwofloorsTenWavesScene",
+    "GotoSpringTwofloorsTwentyWavesScene",   "GotoGraveTwofloorsTwentyWavesScene",   "GotoWinterTwofloorsTwentyWavesScene",
+    "GotoSpringTwofloorsInfinityWavesScene", "GotoGraveTwofloorsInfinityWavesScene", "GotoWinterTwofloorsInfinityWavesScene"};
+
+bool uncoveredAtStart(int number) {
+    for (int n : kUncoveredAtStart)
+        if (n == number) return true;
+    return false;
+}
+
+engine::Image& cover(Scene& scene, GameObject& parent, const std::string& name, Vec2 at, Vec2 size) {
+    auto& lock = kit::element<engine::Image>(scene, parent, name, kit::kCentre, at, size);
+    lock.setLook("lockCover");  // takes the pointer, so a covered button cannot be pressed
+    return lock;
+}
+
+// Level button `number` (1 to 18) for `handler`. Buttons 2 to 18 sit in a holder that the menu
+// shows and hides as "level<number>", with the cover "locklevel<number>" over it.
+void levelButton(Scene& scene, GameObject& panel, game::MenuManager& menu, int number, const char* handler, int column,
+                 float y) {
+    Vec2 at{kColumns[column], y};
+    GameObject* parent = &panel;
+    Vec2 buttonAt = at;
+    bool covered = number >= 2;
+    if (covered) {
+        GameObject& holder = kit::element<engine::UiElement>(scene, panel, "level" + std::to_string(number), kit::kCentre, at,
+                                                             kLevelButton).gameObject();
+        menu.level[number] = &holder;
+        parent = &holder;
+        buttonAt = {0, 0};
+    }
+    kit::button(scene, *parent, menu, handler, std::string(handler) + "Label", std::to_string(number), buttonAt, kLevelButton)
+        .setFontSize(34);
+    parent->findChild(handler)->getComponent<engine::Button>()->setColor(kWorldColors[column]);
+    if (!covered) return;
+    auto& lock = cover(scene, panel, "locklevel" + std::to_string(number), at, kLevelButton);
+    lock.gameObject().setActive(!uncoveredAtStart(number));
+    menu.locklevel[number] = &lock.gameObject();
+}
+
+void worldHeaders(Scene& scene, GameObject& panel, float y) {
+    for (int w = 0; w < 3; ++w)
+        kit::element<engine::Panel>(scene, panel, "world" + std::to_string(w), kit::kCentre, {kColumns[w], y}, {200, 12})
+            .setColor(kWorldColors[w]);
+}
+
+void buildFloorChoice(Scene& scene, MenuParts& parts) {
+    game::MenuManager& menu = *parts.menu;
+    GameObject& panel = kit::dialog(scene, *parts.canvas, "ChoosingFloorPanel", {640, 320}, false);
+    kit::button(scene, panel, menu, "OpenOneFloorAllLevelsPanel", "OneFloorLabel", "\u2302", {-150, 0}, {240, 120}).setFontSize(56);
+    kit::button(scene, panel, menu, "OpenTwoFloorsAllLevelsPanel", "TwoFloorsLabel", "\u2302\u2302", {150, 0}, {240, 120})
+        .setFontSize(56);
+    kit::button(scene, panel, menu, "CloseChoosingFloorPanel", "CloseChoosingFloorPanelLabel", "\u2715", {280, 125}, {56, 48});
+    menu.ChoosingFloorPanel = &panel;
+}
+
+void buildOneFloor(Scene& scene, MenuParts& parts) {
+    game::MenuManager& menu = *parts.menu;
+    game::MenuLang& texts = *parts.texts;
+    GameObject& panel = kit::dialog(scene, *parts.canvas, "AllOneFloorLevelPanel", {1040, 640}, false);
+    texts.chooseleveltitle = &kit::label(scene, panel, "chooseleveltitle", "Levels", {0, 272}, {600, 60}, 34);
+    kit::button(scene, panel, menu, "CloseOneFloorAllLevelsPanel", "CloseOneFloorAllLevelsPanelLabel", "\u2715", {480, 280},
+                {56, 48});
+    worldHeaders(scene, panel, 214);
+    engine::Handle<engine::Text> game::MenuLang::*rowLabels[] = {
+        &game::MenuLang::fivewavesonefloorTxt, &game::MenuLang::tenwavesonefloorTxt,
+        &game::MenuLang::twentywavesonefloorTxt, &game::MenuLang::fiftywavesonefloorTxt};
+    const char* rowNames[] = {"fivewavesonefloorTxt", "tenwavesonefloorTxt", "twentywavesonefloorTxt", "fiftywavesonefloorTxt"};
+    const char* rowEnglish[] = {"Five Waves", "Ten Waves", "Twenty Waves", "Fifty Waves"};
+    for (int row = 0; row < 4; ++row) {
+        float y = 140 - 100.0f * static_cast<float>(row);
+        texts.*rowLabels[row] = &kit::label(scene, panel, rowNames[row], rowEnglish[row], {kRowLabelX, y}, {300, 70}, 24);
+        for (int w = 0; w < 3; ++w) {
+            int index = row * 3 + w;
+            levelButton(scene, panel, menu, index + 1, kOneFloorHandlers[static_cast<size_t>(index)], w, y);
+        }
+    }
+    // The way to the two-floor levels, covered while they are locked.
+    kit::button(scene, panel, menu, "OpenTwoFloorsAllLevelsPanel", "TwoFloorsEntryLabel", "\u2302\u2302", {0, -266}, {280, 60})
+        .setFontSize(34);
+    menu.lockPanelfloors = &cover(scene, panel, "lockPanelfloors", {0, -266}, {280, 60}).gameObject();
+    menu.AllOneFloorLevelPanel = &panel;
+}
+
+void buildTwoFloors(Scene& scene, MenuParts& parts) {
+    game::MenuManager& menu = *parts.menu;
+    GameObject& canvas = *parts.canvas;
+    GameObject& panel = kit::dialog(scene, canvas, "AllTwoFloorLevelPanel", {1040, 540}, false);
+    kit::label(scene, panel, "twoFloorsTitle", "\u2302\u2302", {0, 222}, {300, 60}, 40);
+    kit::button(scene, panel, menu, "CloseTwoFloorsAllLevelsPanel", "CloseTwoFloorsAllLevelsPanelLabel", "\u2715", {480, 230},
+                {56, 48});
+    worldHeaders(scene, panel, 164);
+    const char* lengths[] = {"10", "20", "50"};
+    for (int row = 0; row < 3; ++row) {
+        float y = 90 - 110.0f * static_cast<float>(row);
+        kit::label(scene, panel, std::string("twoFloors") + lengths[row], lengths[row], {kRowLabelX, y}, {300, 70}, 34);
+        for (int w = 0; w < 3; ++w) {
+            int index = row * 3 + w;
+            // The ten-wave row opens with the two floors; twenty and fifty are buttons 13 to 18.
+            int number = row == 0 ? 0 : 13 + (row - 1) * 3 + w;
+            const char* handler = kTwoFloorHandlers[static_cast<size_t>(index)];
+            if (number == 0) {
+                kit::button(scene, panel, menu, handler, std::string(handler) + "Label", lengths[row], {kColumns[w], y},
+                            kLevelButton)
+                    .setFontSize(34);
+                panel.findChild(handler)->getComponent<engine::Button>()->setColor(kWorldColors[w]);
+            } else {
+                levelButton(scene, panel, menu, number, handler, w, y);
+            }
+        }
+    }
+    menu.AllTwoFloorLevelPanel = &panel;
+
+    GameObject& alert = kit::dialog(scene, canvas, "TwofloorAlert", {420, 260}, false);
+    cover(scene, alert, "TwofloorAlertLock", {0, 50}, {200, 100});
+    kit::button(scene, alert, menu, "CloseTwoFloorAlert", "CloseTwoFloorAlertLabel", "\u2715", {0, -80}, {80, 56});
+    menu.TwofloorAlert = &alert;
+}
+
+}  // namespace
+
+void buildLevelPanels(Scene& scene, MenuParts& parts) {
+    buildFloorChoice(scene, parts);
+    buildOneFloor(scene, parts);
+    buildTwoFloors(scene, parts);
+}
+
+}  // namespace scenes::menu
