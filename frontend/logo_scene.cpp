@@ -5,6 +5,7 @@
 #include "engine/platform/digest.h"
 #include "engine/platform/settings.h"
 #include "engine/platform/video_player.h"
+#include "services/scene_names.h"
 
 #include <exception>
 
@@ -43,7 +44,7 @@ void logoscene::ApplyFirstRunDefaults() {
 
 engine::Routine logoscene::WaitThenOpenMenu() {
     co_await engine::waitSeconds(kMenuDelaySeconds);
-    engine::SceneManager::load("Menu");
+    engine::SceneManager::load(scene_names::kMenu);
 }
 
 void logoscene::GetAndroidUid() {

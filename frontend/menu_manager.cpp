@@ -6,9 +6,11 @@
 #include "engine/platform/settings.h"
 #include "engine/platform/share.h"
 #include "engine/ui/text.h"
-#include "frontend/admob_manager.h"
+#include "services/admob_manager.h"
+#include "services/level_catalogue.h"
+#include "services/scene_names.h"
 #include "frontend/menu_links.h"
-#include "frontend/services/text_language.h"
+#include "services/text_language.h"
 
 #include <nlohmann/json.hpp>
 
@@ -18,6 +20,7 @@ namespace game {
 namespace {
 
 using engine::Settings;
+using engine::show;
 
 constexpr const char* kLocked = "locked";
 
@@ -40,10 +43,6 @@ const MenuManager::ModeUnlocks kSingle{"savegsingle", 0, kSingleGroups};
 const MenuManager::ModeUnlocks kMultiOff{"savegmultioff", 100, kMultiOffGroups};
 
 constexpr services::LocalText kShareText{" بازی برومکل رو بازی کن عالیه ", " This game is awesome! "};
-
-void show(const engine::Handle<engine::GameObject>& object, bool shown) {
-    if (object) object->setActive(shown);
-}
 
 // Writes only a change, so the per-frame unlocking does not fill the trace with equal writes.
 void storeString(const std::string& key, const std::string& value) {
@@ -94,6 +93,11 @@ MenuManager::MenuManager()
         {"QuitGame", &MenuManager::QuitGame},
     };
     for (auto [name, method] : handlers) defineHandler(name, [this, method] { (this->*method)(); });
+    // One handler per level of the catalogue's menu column, whatever the mode.
+    for (const levels::Level& row : levels::catalogue())
+        if (!row.menuHandler.empty() && !hasHandler(row.menuHandler))
+            defineHandler(std::string(row.menuHandler), [this, handler = row.menuHandler] { gotoLevel(handler); });
+    defineHandler(std::string(kLevelStillBeingBuilt), [this] { OpenweareworkingPanel(); });
     // Bound in the scene, with nothing to do yet.
     for (const char* name : {"supportUsUrl", "OnlineMultiplayer", "OpenMultiOffLevel", "OpenSignUpPanel"})
         defineHandler(name, [] {});
@@ -249,6 +253,30 @@ void MenuManager::CloseMultiOffLevel() {
 
 void MenuManager::SaveAndLoadMultiOnlineMode() {
     if (multiOnlineModeChosen) singleModeChosen = multiOffModeChosen = false;
+}
+
+// --- levels ---
+
+void MenuManager::gotoLevel(std::string_view handler) {
+    const struct {
+        bool chosen;
+        levels::Mode mode;
+        const char* next;
+    } modes[] = {
+        {singleModeChosen, levels::Mode::Single, scene_names::kLoading},
+        {multiOffModeChosen, levels::Mode::MultiOff, scene_names::kMultiOff},
+        {multiOnlineModeChosen, levels::Mode::MultiOnline, scene_names::kLoading},
+    };
+    for (const auto& m : modes) {
+        if (!m.chosen) continue;
+        for (const levels::Level& row : levels::catalogue()) {
+            if (row.menuHandler != handler || row.mode != m.mode) continue;
+            Settings::setString("SelectedLevel", "");
+            Settings::setString("SelectedLevel", std::string(row.id));
+            // A scene that is not there is logged and the menu stays.
+            if (engine::SceneManager::load(m.next)) return;
+        }
+    }
 }
 
 // --- language and sound ---

@@ -21,6 +21,8 @@ namespace game {
 class MenuManager : public engine::Component {
 public:
     static constexpr int kLevelButtons = 18;  // button 1 is always open; 2 to 18 have covers
+    // The handler of the Spring two-floor ten-wave level, still being built: it loads nothing.
+    static constexpr std::string_view kLevelStillBeingBuilt = "GotoSpringTwofloorsTenWavesScene";
 
     bool singleModeChosen = false;
     bool multiOffModeChosen = false;
@@ -93,6 +95,11 @@ public:
     void SaveAndLoadMultiOnlineMode();
     void SaveAndLoadSingleMode();
     void SaveAndLoadMultioffMode();
+
+    // A level handler: for the chosen mode, stores "" and then the identifier of the level the
+    // catalogue gives this handler under "SelectedLevel" and loads the mode's next scene.
+    // Nothing happens with no mode chosen. Call it last: a load may end the menu at once.
+    void gotoLevel(std::string_view handler);
 
     // --- language, sound, panels, links ---
     void OpenLangPanel();

@@ -2,8 +2,8 @@
 // (shown on the first start), contact, the part still being built, no connection, no account,
 // the two-player dialog and alert, and the coin dialog that slides in from the top.
 #include "engine/ui/image.h"
-#include "frontend/services/add_coin.h"
-#include "frontend/admob_manager.h"
+#include "services/add_coin.h"
+#include "services/admob_manager.h"
 #include "frontend/animate_menu_ui.h"
 #include "frontend/menu_lang.h"
 #include "frontend/menu_manager.h"

@@ -7,8 +7,10 @@
 #include "frontend/menu_manager.h"
 #include "scenes/menu/menu_builder.h"
 #include "scenes/menu/menu_kit.h"
+#include "services/level_catalogue.h"
 
-#include <array>
+#include <string_view>
+#include <vector>
 
 namespace scenes::menu {
 namespace {
@@ -17,6 +19,7 @@ using engine::Color;
 using engine::GameObject;
 using engine::Scene;
 using engine::Vec2;
+namespace levels = game::levels;
 
 constexpr Vec2 kLevelButton{200, 76};
 constexpr float kColumns[] = {-90, 140, 370};  // Spring, Grave, Winter
@@ -26,16 +29,23 @@ constexpr float kRowLabelX = -340;
 // by the menu's unlocking, so they start uncovered.
 constexpr int kUncoveredAtStart[] = {10, 12};
 
-// The level handlers of each panel, in order of play: Spring, Grave, Winter within each length.
-constexpr std::array<const char*, 12> kOneFloorHandlers = {
-    "GotoSpringOnefloorFivewavesScene",    "GotoGraveOnefloorFiveWaveScene",     "GotoWinterOnefloorFiveWaveScene",
-    "GotoSpringOnefloorTenWavesScene",     "GotoGraveOnefloorTenWaveScene",      "GotoWinterOnefloorTenWaveScene",
-    "GotoSpringOnefloorTwentyWavesScene",  "GotoGraveOnefloorTwentyWaveScene",   "GotoWinterOnefloorTwentyWaveScene",
-    "GotoSpringOnefloorInfinityWavesScene", "GotoGraveOnefloorInfinityWaveScene", "GotoWinterOnefloorInfinityWaveScene"};
-constexpr std::array<const char*, 9> kTwoFloorHandlers = {
-    "GotoSpringTwofloorsTenWavesScene",      "GotoGraveTwofloorsTenWavesScene",      "GotoWinterTwofloorsTenWavesScene",
-    "GotoSpringTwofloorsTwentyWavesScene",   "GotoGraveTwofloorsTwentyWavesScene",   "GotoWinterTwofloorsTwentyWavesScene",
-    "GotoSpringTwofloorsInfinityWavesScene", "GotoGraveTwofloorsInfinityWavesScene", "GotoWinterTwofloorsInfinityWavesScene"};
+// The catalogue's one-floor single-player levels in order of play (Spring, Grave, Winter
+// within each length), whose points keys number them 1 to 12.
+std::vector<std::string_view> oneFloorHandlers() {
+    std::vector<std::string_view> handlers;
+    for (const levels::Level& row : levels::catalogue())
+        if (row.mode == levels::Mode::Single && row.floors == levels::Floors::One) handlers.push_back(row.menuHandler);
+    return handlers;
+}
+
+// The two-floor level of a world and length; the one still being built has its own handler.
+std::string_view twoFloorHandler(levels::World world, levels::Length length) {
+    const levels::Level* row = levels::find(world, levels::Floors::Two, levels::Mode::Single, length);
+    if (!row || row->menuHandler.empty()) return game::MenuManager::kLevelStillBeingBuilt;
+    return row->menuHandler;
+}
+
+constexpr levels::World kWorlds[] = {levels::World::Spring, levels::World::Grave, levels::World::Winter};
 
 bool uncoveredAtStart(int number) {
     for (int n : kUncoveredAtStart)
@@ -51,8 +61,9 @@ engine::Image& cover(Scene& scene, GameObject& parent, const std::string& name, 
 
 // Level button `number` (1 to 18) for `handler`. Buttons 2 to 18 sit in a holder that the menu
 // shows and hides as "level<number>", with the cover "locklevel<number>" over it.
-void levelButton(Scene& scene, GameObject& panel, game::MenuManager& menu, int number, const char* handler, int column,
-                 float y) {
+void levelButton(Scene& scene, GameObject& panel, game::MenuManager& menu, int number, std::string_view handlerName,
+                 int column, float y) {
+    const std::string handler(handlerName);
     Vec2 at{kColumns[column], y};
     GameObject* parent = &panel;
     Vec2 buttonAt = at;
@@ -64,7 +75,7 @@ void levelButton(Scene& scene, GameObject& panel, game::MenuManager& menu, int n
         parent = &holder;
         buttonAt = {0, 0};
     }
-    kit::button(scene, *parent, menu, handler, std::string(handler) + "Label", std::to_string(number), buttonAt, kLevelButton)
+    kit::button(scene, *parent, menu, handler, handler + "Label", std::to_string(number), buttonAt, kLevelButton)
         .setFontSize(34);
     parent->findChild(handler)->getComponent<engine::Button>()->setColor(kWorldColors[column]);
     if (!covered) return;
@@ -102,12 +113,13 @@ void buildOneFloor(Scene& scene, MenuParts& parts) {
         &game::MenuLang::twentywavesonefloorTxt, &game::MenuLang::fiftywavesonefloorTxt};
     const char* rowNames[] = {"fivewavesonefloorTxt", "tenwavesonefloorTxt", "twentywavesonefloorTxt", "fiftywavesonefloorTxt"};
     const char* rowEnglish[] = {"Five Waves", "Ten Waves", "Twenty Waves", "Fifty Waves"};
+    std::vector<std::string_view> handlers = oneFloorHandlers();
     for (int row = 0; row < 4; ++row) {
         float y = 140 - 100.0f * static_cast<float>(row);
         texts.*rowLabels[row] = &kit::label(scene, panel, rowNames[row], rowEnglish[row], {kRowLabelX, y}, {300, 70}, 24);
         for (int w = 0; w < 3; ++w) {
-            int index = row * 3 + w;
-            levelButton(scene, panel, menu, index + 1, kOneFloorHandlers[static_cast<size_t>(index)], w, y);
+            size_t index = static_cast<size_t>(row * 3 + w);
+            if (index < handlers.size()) levelButton(scene, panel, menu, static_cast<int>(index) + 1, handlers[index], w, y);
         }
     }
     // The way to the two-floor levels, covered while they are locked.
@@ -125,18 +137,17 @@ void buildTwoFloors(Scene& scene, MenuParts& parts) {
     kit::button(scene, panel, menu, "CloseTwoFloorsAllLevelsPanel", "CloseTwoFloorsAllLevelsPanelLabel", "\u2715", {480, 230},
                 {56, 48});
     worldHeaders(scene, panel, 164);
-    const char* lengths[] = {"10", "20", "50"};
+    const levels::Length lengths[] = {levels::Length::Ten, levels::Length::Twenty, levels::Length::Fifty};
     for (int row = 0; row < 3; ++row) {
         float y = 90 - 110.0f * static_cast<float>(row);
-        kit::label(scene, panel, std::string("twoFloors") + lengths[row], lengths[row], {kRowLabelX, y}, {300, 70}, 34);
+        const std::string count(levels::waveCountText(lengths[row]));
+        kit::label(scene, panel, "twoFloors" + count, count, {kRowLabelX, y}, {300, 70}, 34);
         for (int w = 0; w < 3; ++w) {
-            int index = row * 3 + w;
             // The ten-wave row opens with the two floors; twenty and fifty are buttons 13 to 18.
             int number = row == 0 ? 0 : 13 + (row - 1) * 3 + w;
-            const char* handler = kTwoFloorHandlers[static_cast<size_t>(index)];
+            const std::string handler(twoFloorHandler(kWorlds[w], lengths[row]));
             if (number == 0) {
-                kit::button(scene, panel, menu, handler, std::string(handler) + "Label", lengths[row], {kColumns[w], y},
-                            kLevelButton)
+                kit::button(scene, panel, menu, handler, handler + "Label", count, {kColumns[w], y}, kLevelButton)
                     .setFontSize(34);
                 panel.findChild(handler)->getComponent<engine::Button>()->setColor(kWorldColors[w]);
             } else {
