@@ -290,8 +290,9 @@ void MenuManager::changeLanguage(const char* ip, const char* lang) {
     Settings::setString("ip", ip);
     Settings::setString("lang", lang);
     Settings::save();
-    engine::SceneManager::reload();  // every text is set anew
     show(LangPanel, false);
+    // Every text is set anew. Last: outside a frame the reload ends this menu at once.
+    engine::SceneManager::reload();
 }
 
 void MenuManager::soundOnbtn() {

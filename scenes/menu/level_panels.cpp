@@ -125,7 +125,9 @@ void buildOneFloor(Scene& scene, MenuParts& parts) {
     // The way to the two-floor levels, covered while they are locked.
     kit::button(scene, panel, menu, "OpenTwoFloorsAllLevelsPanel", "TwoFloorsEntryLabel", "\u2302\u2302", {0, -266}, {280, 60})
         .setFontSize(34);
+    // Hidden until a mode that locks two floors says otherwise; online play has them all.
     menu.lockPanelfloors = &cover(scene, panel, "lockPanelfloors", {0, -266}, {280, 60}).gameObject();
+    menu.lockPanelfloors->setActive(false);
     menu.AllOneFloorLevelPanel = &panel;
 }
 
