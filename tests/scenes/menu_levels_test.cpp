@@ -39,20 +39,23 @@ protected:
     }
 };
 
+// A stored progress (none: never stored), what it reads once the mode has run a frame, the
+// last open button and the mode's two-floor key.
+struct ProgressCase {
+    std::optional<int> stored;
+    int after;
+    int lastOpen;
+    const char* twoFloors;
+};
+
 TEST_F(MenuLevels, SinglePlayerProgressOpensItsButtonsAndRaisesItsGroups) {
-    struct Case {
-        std::optional<int> stored;
-        int after;
-        int lastOpen;
-        const char* twoFloors;
-    };
-    const Case cases[] = {
+    const ProgressCase cases[] = {
         {{}, 0, 1, "locked"},  {1, 1, 1, "locked"},    {5, 5, 5, "locked"},   {8, 8, 8, "locked"},
         {9, 12, 12, ""},       {11, 12, 12, ""},       {12, 12, 12, ""},      {13, 13, 13, ""},
         {14, 14, 14, ""},      {15, 15, 14, ""},       {16, 16, 14, ""},      {17, 18, 18, ""},
         {30, 30, 18, ""},
     };
-    for (const Case& c : cases) {
+    for (const ProgressCase& c : cases) {
         std::string what = "savegsingle " + (c.stored ? std::to_string(*c.stored) : std::string("unset"));
         choose("OpenChoosingFloorPanelWithSingleModeButton", "savegsingle", c.stored);
         EXPECT_TRUE(shown("AllOneFloorLevelPanel")) << what;
@@ -67,18 +70,12 @@ TEST_F(MenuLevels, SinglePlayerProgressOpensItsButtonsAndRaisesItsGroups) {
 }
 
 TEST_F(MenuLevels, TwoPlayerProgressCountsFromAHundred) {
-    struct Case {
-        std::optional<int> stored;
-        int after;
-        int lastOpen;
-        const char* twoFloors;
-    };
-    const Case cases[] = {
+    const ProgressCase cases[] = {
         {{}, 0, 1, "locked"},  {101, 101, 1, "locked"}, {104, 104, 4, "locked"}, {106, 110, 10, ""},
         {109, 110, 10, ""},    {111, 111, 11, ""},      {114, 114, 14, ""},      {115, 118, 18, ""},
         {117, 118, 18, ""},    {118, 118, 18, ""},
     };
-    for (const Case& c : cases) {
+    for (const ProgressCase& c : cases) {
         std::string what = "savegmultioff " + (c.stored ? std::to_string(*c.stored) : std::string("unset"));
         choose("OpenMultioffDialoge", "savegmultioff", c.stored);
         press("OpenChoosingFloorPanelWithMultiOffModeButton");
