@@ -1,9 +1,6 @@
 #include "frontend/menu_lang.h"
 
-#include "engine/platform/settings.h"
-#include "engine/ui/text.h"
-
-#include <string>
+#include "services/menu_language.h"
 
 namespace game {
 namespace {
@@ -50,15 +47,6 @@ const MenuLang::Row kRows[] = {
 
 std::span<const MenuLang::Row> MenuLang::rows() { return kRows; }
 
-void MenuLang::applyMenuTexts() {
-    const std::string lang = engine::Settings::getString("lang", "");
-    std::string_view Row::*column = lang == "fa"        ? &Row::fa
-                                    : lang == "eng"     ? &Row::eng
-                                    : lang == "turkish" ? &Row::turkish
-                                                        : nullptr;
-    if (!column) return;
-    for (const Row& row : kRows)
-        if (engine::Text* text = (this->*row.field).get()) text->setText(std::string(row.*column));
-}
+void MenuLang::applyMenuTexts() { services::setMenuTexts(*this, rows()); }
 
 }  // namespace game

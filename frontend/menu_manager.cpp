@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "services/admob_manager.h"
 #include "services/level_catalogue.h"
+#include "services/menu_language.h"
 #include "services/scene_names.h"
 #include "frontend/menu_links.h"
 #include "services/text_language.h"
@@ -125,7 +126,7 @@ void MenuManager::storePackageName() { Settings::setString("pkname", engine::App
 
 void MenuManager::setUpContactButtons() {
     if (Settings::getString("lang", "").empty()) {
-        Settings::setString("lang", "eng");
+        Settings::setString("lang", services::kEnglish);
         Settings::save();
     }
     show(telegramicon, services::persianTexts());
@@ -145,7 +146,7 @@ void MenuManager::applyLanguageRule() {
     // logo clears "ip" at every start, so a rule on "ip" alone would undo every such choice.
     if (services::persianTexts()) return;
     const std::string lang = Settings::getString("lang", "");
-    if (lang != "fa" && lang != "turkish") storeString("lang", "eng");
+    if (lang != services::kPersian && lang != services::kTurkish) storeString("lang", services::kEnglish);
 }
 
 void MenuManager::analyticsInit() {
@@ -282,9 +283,9 @@ void MenuManager::gotoLevel(std::string_view handler) {
 // --- language and sound ---
 
 void MenuManager::OpenLangPanel() { show(LangPanel, true); }
-void MenuManager::EnLang() { changeLanguage("", "eng"); }
-void MenuManager::TurkishLang() { changeLanguage("", "turkish"); }
-void MenuManager::Falang() { changeLanguage("ir", "fa"); }
+void MenuManager::EnLang() { changeLanguage("", services::kEnglish); }
+void MenuManager::TurkishLang() { changeLanguage("", services::kTurkish); }
+void MenuManager::Falang() { changeLanguage("ir", services::kPersian); }
 
 void MenuManager::changeLanguage(const char* ip, const char* lang) {
     Settings::setString("ip", ip);
