@@ -22,6 +22,7 @@ using engine::Vec2;
 namespace levels = game::levels;
 
 constexpr Vec2 kLevelButton{200, 76};
+constexpr Vec2 kLevelPanel{1040, 640};
 constexpr float kColumns[] = {-90, 140, 370};  // Spring, Grave, Winter
 constexpr Color kWorldColors[] = {{0.3f, 0.6f, 0.28f, 1}, {0.42f, 0.32f, 0.58f, 1}, {0.45f, 0.62f, 0.78f, 1}};
 constexpr float kRowLabelX = -340;
@@ -103,7 +104,7 @@ void buildFloorChoice(Scene& scene, MenuParts& parts) {
 void buildOneFloor(Scene& scene, MenuParts& parts) {
     game::MenuManager& menu = *parts.menu;
     game::MenuLang& texts = *parts.texts;
-    GameObject& panel = kit::dialog(scene, *parts.canvas, "AllOneFloorLevelPanel", {1040, 640}, false);
+    GameObject& panel = kit::dialog(scene, *parts.canvas, "AllOneFloorLevelPanel", kLevelPanel, false);
     texts.chooseleveltitle = &kit::label(scene, panel, "chooseleveltitle", "Levels", {0, 272}, {600, 60}, 34);
     kit::button(scene, panel, menu, "CloseOneFloorAllLevelsPanel", "CloseOneFloorAllLevelsPanelLabel", "\u2715", {480, 280},
                 {56, 48});
@@ -134,14 +135,15 @@ void buildOneFloor(Scene& scene, MenuParts& parts) {
 void buildTwoFloors(Scene& scene, MenuParts& parts) {
     game::MenuManager& menu = *parts.menu;
     GameObject& canvas = *parts.canvas;
-    GameObject& panel = kit::dialog(scene, canvas, "AllTwoFloorLevelPanel", {1040, 540}, false);
-    kit::label(scene, panel, "twoFloorsTitle", "\u2302\u2302", {0, 222}, {300, 60}, 40);
-    kit::button(scene, panel, menu, "CloseTwoFloorsAllLevelsPanel", "CloseTwoFloorsAllLevelsPanelLabel", "\u2715", {480, 230},
+    // As large as the one-floor panel, which stays open beneath it in single play.
+    GameObject& panel = kit::dialog(scene, canvas, "AllTwoFloorLevelPanel", kLevelPanel, false);
+    kit::label(scene, panel, "twoFloorsTitle", "\u2302\u2302", {0, 272}, {300, 60}, 40);
+    kit::button(scene, panel, menu, "CloseTwoFloorsAllLevelsPanel", "CloseTwoFloorsAllLevelsPanelLabel", "\u2715", {480, 280},
                 {56, 48});
-    worldHeaders(scene, panel, 164);
+    worldHeaders(scene, panel, 214);
     const levels::Length lengths[] = {levels::Length::Ten, levels::Length::Twenty, levels::Length::Fifty};
     for (int row = 0; row < 3; ++row) {
-        float y = 90 - 110.0f * static_cast<float>(row);
+        float y = 130 - 120.0f * static_cast<float>(row);
         const std::string count(levels::waveCountText(lengths[row]));
         kit::label(scene, panel, "twoFloors" + count, count, {kRowLabelX, y}, {300, 70}, 34);
         for (int w = 0; w < 3; ++w) {

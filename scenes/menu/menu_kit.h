@@ -12,7 +12,7 @@
 namespace scenes::menu::kit {
 
 inline constexpr engine::Vec2 kCentre{0.5f, 0.5f};
-inline constexpr engine::Color kDialogColor{0.08f, 0.1f, 0.14f, 0.97f};
+inline constexpr engine::Color kDialogColor{0.08f, 0.1f, 0.14f, 1};
 
 template <class T>
 T& element(engine::Scene& scene, engine::GameObject& parent, const std::string& name, engine::Vec2 anchor,
