@@ -5,7 +5,7 @@
 
 #include "engine/render/bidi.h"
 #include "engine/render/fonts.h"
-#include "engine/render/utf8.h"
+#include "engine/core/utf8.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "frontend/menu_lang.h"
