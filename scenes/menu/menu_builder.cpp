@@ -5,13 +5,13 @@
 #include "engine/audio/music.h"
 #include "engine/render/camera.h"
 #include "engine/render/looks.h"
-#include "engine/ui/canvas.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "frontend/animate_menu_ui.h"
 #include "frontend/frame_rate.h"
 #include "frontend/menu_lang.h"
 #include "frontend/menu_manager.h"
-#include "scenes/menu/menu_kit.h"
+#include "scenes/menu/menu_look.h"
 
 namespace scenes::menu {
 namespace {
@@ -42,14 +42,13 @@ void defineLooks() {
 void buildBackdrop(engine::Scene& scene, MenuParts& parts) {
     defineLooks();
     scene.create("Main Camera").addComponent<engine::Camera>().setBackground({0.1f, 0.12f, 0.22f, 1});
-    engine::GameObject& canvas = scene.create("Canvas");
-    canvas.addComponent<engine::Canvas>();
+    engine::GameObject& canvas = kit::canvas(scene);
     parts.canvas = &canvas;
     auto& backdrop = scene.create("Backdrop", &canvas).addComponent<engine::Image>();
     backdrop.stretch();
     backdrop.setLook("menuBackdrop");
     backdrop.setRaycastTarget(false);
-    auto& title = kit::label(scene, canvas, "Title", "BRUMKEL", {0, 210}, {800, 100}, 72);
+    auto& title = kit::label(canvas, "Title", "BRUMKEL", {0, 210}, {800, 100}, 72);
     title.setColor({1, 0.82f, 0.25f, 1});
 
     parts.menu = &scene.create("MenuManager").addComponent<game::MenuManager>();
@@ -61,7 +60,7 @@ void buildBackdrop(engine::Scene& scene, MenuParts& parts) {
     parts.menu->menuStrack = &music;
 
     auto& fps = scene.create("FPSControl").addComponent<game::FPSControl>();
-    auto& fpsText = kit::element<engine::Text>(scene, canvas, "fpsText", {0, 1}, {75, -68}, {100, 24});
+    auto& fpsText = kit::element<engine::Text>(canvas, "fpsText", {0, 1}, {75, -68}, {100, 24});
     fpsText.setFontSize(16);
     fpsText.setColor({0.7f, 0.7f, 0.75f, 1});
     fps.fpsText = &fpsText;
@@ -70,10 +69,10 @@ void buildBackdrop(engine::Scene& scene, MenuParts& parts) {
 void build(engine::Scene& scene) {
     MenuParts parts;
     buildBackdrop(scene, parts);
-    buildMainButtons(scene, parts);
-    buildLevelPanels(scene, parts);
-    buildDialogs(scene, parts);
-    buildOnlinePanels(scene, parts);
+    buildMainButtons(parts);
+    buildLevelPanels(parts);
+    buildDialogs(parts);
+    buildOnlinePanels(parts);
 }
 
 }  // namespace scenes::menu

@@ -1,6 +1,6 @@
 #pragma once
-// The "Menu" scene, built in parts. Each part adds its objects and records in MenuParts what
-// the later parts, and the online services' panels, wire to.
+// The "Menu" scene, built in parts with the scene kit. Each part adds its objects and records in
+// MenuParts what the later parts, and the online services' panels, wire to.
 
 #include "engine/core/engine.h"
 
@@ -40,10 +40,10 @@ struct MenuParts {
 void build(engine::Scene& scene);
 
 // The parts, in the order build() runs them.
-void buildBackdrop(engine::Scene& scene, MenuParts& parts);      // camera, canvas, music, controllers, title
-void buildMainButtons(engine::Scene& scene, MenuParts& parts);   // top bar, modes, account, quit, links
-void buildLevelPanels(engine::Scene& scene, MenuParts& parts);   // floor choice, level buttons and covers, alerts
-void buildDialogs(engine::Scene& scene, MenuParts& parts);       // language, story, contact, small panels, coins
-void buildOnlinePanels(engine::Scene& scene, MenuParts& parts);  // account, leaderboard, notices, server alert
+void buildBackdrop(engine::Scene& scene, MenuParts& parts);  // camera, canvas, music, controllers, title
+void buildMainButtons(MenuParts& parts);                     // top bar, modes, account, quit, links
+void buildLevelPanels(MenuParts& parts);                     // floor choice, level buttons and covers, alerts
+void buildDialogs(MenuParts& parts);                         // language, story, contact, small panels, coins
+void buildOnlinePanels(MenuParts& parts);                    // account, leaderboard, notices, server alert
 
 }  // namespace scenes::menu
