@@ -48,7 +48,7 @@ bool AnimateMenuUi::run(std::string_view handler) {
         for (const Move* move : {&m.first, &m.second})
             if (move->panel)
                 if (engine::UiElement* panel = (this->*move->panel).get())
-                    tweens.moveAnchored(*panel, move->target, engine::TweenSpec(move->seconds));
+                    tweens.moveAnchored(*panel, move->target, engine::TweenOptions(move->seconds));
         return true;
     }
     return false;

@@ -11,14 +11,14 @@ void Shinebutton::startShine() {
     float pause = engine::Random::range(MinDelay, MaxDelay);
     scene().system<engine::TweenSystem>().moveAnchoredX(
         *element, Offset,
-        engine::TweenSpec(Speed).after(pause).withEase(engine::Ease::Linear).then([this] { restartShine(); }, lifeToken()));
+        engine::TweenOptions(Speed).after(pause).withEase(engine::Ease::Linear).then([this] { restartShine(); }, lifeToken()));
 }
 
 void Shinebutton::restartShine() {
     engine::UiElement* element = shine.get();
     if (!element) return;
     scene().system<engine::TweenSystem>().moveAnchoredX(*element, -Offset,
-                                                        engine::TweenSpec(0).then([this] { startShine(); }, lifeToken()));
+                                                        engine::TweenOptions(0).then([this] { startShine(); }, lifeToken()));
 }
 
 }  // namespace game

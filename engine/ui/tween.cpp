@@ -28,12 +28,12 @@ float eased(Ease ease, float t) {
     return t;
 }
 
-void TweenSystem::moveAnchored(UiElement& element, Vec2 target, TweenSpec spec) {
-    start(element, TweenProperty::AnchoredPosition, target, std::move(spec));
+void TweenSystem::moveAnchored(UiElement& element, Vec2 target, TweenOptions options) {
+    start(element, TweenProperty::AnchoredPosition, target, std::move(options));
 }
 
-void TweenSystem::moveAnchoredX(UiElement& element, float targetX, TweenSpec spec) {
-    start(element, TweenProperty::AnchoredX, {targetX, 0}, std::move(spec));
+void TweenSystem::moveAnchoredX(UiElement& element, float targetX, TweenOptions options) {
+    start(element, TweenProperty::AnchoredX, {targetX, 0}, std::move(options));
 }
 
 bool TweenSystem::isTweening(const UiElement& element, TweenProperty property) const {
@@ -42,9 +42,9 @@ bool TweenSystem::isTweening(const UiElement& element, TweenProperty property) c
     });
 }
 
-void TweenSystem::start(UiElement& element, TweenProperty property, Vec2 target, TweenSpec spec) {
-    spec.seconds = std::max(0.0f, finiteOr(spec.seconds, 0));
-    spec.delay = std::max(0.0f, finiteOr(spec.delay, 0));
+void TweenSystem::start(UiElement& element, TweenProperty property, Vec2 target, TweenOptions options) {
+    options.seconds = std::max(0.0f, finiteOr(options.seconds, 0));
+    options.delay = std::max(0.0f, finiteOr(options.delay, 0));
     target = {finiteOr(target.x, 0), finiteOr(target.y, 0)};
     std::erase_if(tweens_, [&](const Running& t) { return t.element.get() == &element && t.property == property; });
     if (Trace::enabled()) {
@@ -52,18 +52,18 @@ void TweenSystem::start(UiElement& element, TweenProperty property, Vec2 target,
         Trace::event("tween", {{"object", element.gameObject().name()},
                                {"property", propertyName(property)},
                                {"to", to},
-                               {"seconds", spec.seconds},
-                               {"delay", spec.delay}});
+                               {"seconds", options.seconds},
+                               {"delay", options.delay}});
     }
     Running tween;
     tween.element = Handle<UiElement>(element);
     tween.property = property;
     tween.target = target;
-    tween.spec = std::move(spec);
+    tween.options = std::move(options);
     tween.id = nextId_++;
-    tween.owned = !tween.spec.owner.expired();
+    tween.owned = !tween.options.owner.expired();
     tween.madeInFrame = Time::frameCount();
-    if (tween.spec.delay <= 0 && tween.spec.seconds <= 0) {
+    if (tween.options.delay <= 0 && tween.options.seconds <= 0) {
         tween.begun = true;
         tween.from = element.anchoredPosition();
         apply(tween, 1);
@@ -75,7 +75,7 @@ void TweenSystem::start(UiElement& element, TweenProperty property, Vec2 target,
 void TweenSystem::apply(Running& tween, float share) {
     UiElement* element = tween.element.get();
     if (!element) return;
-    float k = eased(tween.spec.ease, share);
+    float k = eased(tween.options.ease, share);
     Vec2 now = element->anchoredPosition();
     now.x = tween.from.x + (tween.target.x - tween.from.x) * k;
     if (tween.property == TweenProperty::AnchoredPosition) now.y = tween.from.y + (tween.target.y - tween.from.y) * k;
@@ -96,24 +96,24 @@ void TweenSystem::animate(float deltaTime) {
         if (!it->done) {
             if (it->madeInFrame == Time::frameCount()) continue;  // this frame began before it
             it->elapsed += deltaTime;
-            if (it->elapsed < it->spec.delay) continue;
+            if (it->elapsed < it->options.delay) continue;
             if (!it->begun) {
                 it->begun = true;
                 it->from = it->element->anchoredPosition();
             }
-            double moving = it->elapsed - it->spec.delay;
-            float share = it->spec.seconds > 0 ? static_cast<float>(moving / it->spec.seconds) : 1.0f;
+            double moving = it->elapsed - it->options.delay;
+            float share = it->options.seconds > 0 ? static_cast<float>(moving / it->options.seconds) : 1.0f;
             apply(*it, std::min(share, 1.0f));
             if (share < 1.0f) continue;
-            if (it->spec.seconds <= 0) {
+            if (it->options.seconds <= 0) {
                 it->done = true;  // a zero-length move completes at the next step
                 continue;
             }
         }
-        TweenSpec spec = std::move(it->spec);
+        TweenOptions options = std::move(it->options);
         bool owned = it->owned;
         tweens_.erase(it);
-        if (spec.onComplete && !(owned && spec.owner.expired())) spec.onComplete();
+        if (options.onComplete && !(owned && options.owner.expired())) options.onComplete();
     }
 }
 

@@ -12,8 +12,8 @@
 // completion that starts the next tween cannot loop within a frame. Positions are not rounded
 // to whole pixels.
 //
-//   scene.system<TweenSystem>().moveAnchored(panel, {0, 0}, TweenSpec(0.25f));
-//   tweens.moveAnchoredX(shine, 80, TweenSpec(1).after(2).withEase(Ease::Linear).then([this] { again(); }, lifeToken()));
+//   scene.system<TweenSystem>().moveAnchored(panel, {0, 0}, TweenOptions(0.25f));
+//   tweens.moveAnchoredX(shine, 80, TweenOptions(1).after(2).withEase(Ease::Linear).then([this] { again(); }, lifeToken()));
 //
 // Trace: {"ev":"tween","object","property","to","seconds","delay"} when a tween starts.
 
@@ -38,12 +38,12 @@ float eased(Ease ease, float t);
 enum class TweenProperty { AnchoredPosition, AnchoredX };
 
 // How a tween runs: its length, delay, easing and completion.
-struct TweenSpec {
-    explicit TweenSpec(float lengthSeconds = 0) : seconds(lengthSeconds) {}
-    TweenSpec& after(float delaySeconds) { delay = delaySeconds; return *this; }
-    TweenSpec& withEase(Ease e) { ease = e; return *this; }
+struct TweenOptions {
+    explicit TweenOptions(float lengthSeconds = 0) : seconds(lengthSeconds) {}
+    TweenOptions& after(float delaySeconds) { delay = delaySeconds; return *this; }
+    TweenOptions& withEase(Ease e) { ease = e; return *this; }
     // With an owner, the completion runs only while the owner lives.
-    TweenSpec& then(std::function<void()> call, std::weak_ptr<void> callOwner = {}) {
+    TweenOptions& then(std::function<void()> call, std::weak_ptr<void> callOwner = {}) {
         onComplete = std::move(call);
         owner = std::move(callOwner);
         return *this;
@@ -60,8 +60,8 @@ class TweenSystem : public SceneSystem {
 public:
     explicit TweenSystem(Scene& scene) : SceneSystem(scene) {}
 
-    void moveAnchored(UiElement& element, Vec2 target, TweenSpec spec);
-    void moveAnchoredX(UiElement& element, float targetX, TweenSpec spec);
+    void moveAnchored(UiElement& element, Vec2 target, TweenOptions options);
+    void moveAnchoredX(UiElement& element, float targetX, TweenOptions options);
     bool isTweening(const UiElement& element, TweenProperty property) const;
     size_t runningCount() const { return tweens_.size(); }
 
@@ -72,7 +72,7 @@ private:
         Handle<UiElement> element;
         TweenProperty property = TweenProperty::AnchoredPosition;
         Vec2 target;
-        TweenSpec spec;
+        TweenOptions options;
         double elapsed = 0;  // game time since the start, summed as the game clock is
         bool begun = false;  // the delay is over and `from` is known
         bool done = false;   // waiting for its completion call at the next step
@@ -82,7 +82,7 @@ private:
         int64_t madeInFrame = 0;
     };
 
-    void start(UiElement& element, TweenProperty property, Vec2 target, TweenSpec spec);
+    void start(UiElement& element, TweenProperty property, Vec2 target, TweenOptions options);
     static void apply(Running& tween, float share);
 
     std::vector<Running> tweens_;

@@ -35,7 +35,7 @@ TEST_F(TweenTest, TheDefaultEasingSettlesOnTheTargetAndLinearKeepsAnEvenPace) {
     EXPECT_FLOAT_EQ(eased(kDefaultEase, 2.0f), 1.0f);  // clamped
 
     Panel& moved = panel();
-    tweens().moveAnchored(moved, {-900, 0}, TweenSpec(0.5f));
+    tweens().moveAnchored(moved, {-900, 0}, TweenOptions(0.5f));
     runFrames(15);  // 0.25 s: three quarters of the way
     EXPECT_NEAR(moved.anchoredPosition().x, 100 - 1000 * 0.75f, 0.5f);
     EXPECT_NEAR(moved.anchoredPosition().y, 50 - 50 * 0.75f, 0.5f);
@@ -53,7 +53,7 @@ TEST_F(TweenTest, TheDefaultEasingSettlesOnTheTargetAndLinearKeepsAnEvenPace) {
 TEST_F(TweenTest, AnXMoveWaitsForItsDelayKeepsItsYAndCompletesOnce) {
     Panel& shine = panel("shine");
     int completions = 0;
-    tweens().moveAnchoredX(shine, 300, TweenSpec(1.0f).after(0.5f).withEase(Ease::Linear).then([&] { ++completions; }));
+    tweens().moveAnchoredX(shine, 300, TweenOptions(1.0f).after(0.5f).withEase(Ease::Linear).then([&] { ++completions; }));
     until(0.5);
     EXPECT_NEAR(shine.anchoredPosition().x, 100, 0.01f);  // still waiting
     until(1.0);
@@ -72,9 +72,9 @@ TEST_F(TweenTest, ZeroSecondsSetsTheValueAtOnceAndCompletesAtTheNextStepWithoutL
     // A completion that starts another zero-length move: one per step, never a loop in one call.
     std::function<void()> again = [&] {
         ++sweeps;
-        tweens().moveAnchoredX(shine, sweeps % 2 ? -40.0f : 40.0f, TweenSpec().then(again));
+        tweens().moveAnchoredX(shine, sweeps % 2 ? -40.0f : 40.0f, TweenOptions().then(again));
     };
-    tweens().moveAnchoredX(shine, 40, TweenSpec().then(again));
+    tweens().moveAnchoredX(shine, 40, TweenOptions().then(again));
     EXPECT_EQ(shine.anchoredPosition().x, 40);
     EXPECT_EQ(sweeps, 0);
     runFrames(1);
@@ -87,10 +87,10 @@ TEST_F(TweenTest, ZeroSecondsSetsTheValueAtOnceAndCompletesAtTheNextStepWithoutL
 TEST_F(TweenTest, ANewTweenOfTheSamePropertyReplacesTheRunningOne) {
     Panel& dialog = panel("coindialog");
     int firstDone = 0;
-    tweens().moveAnchored(dialog, {55, 0}, TweenSpec(0.25f).then([&] { ++firstDone; }));
+    tweens().moveAnchored(dialog, {55, 0}, TweenOptions(0.25f).then([&] { ++firstDone; }));
     runFrames(6);
     Vec2 halfway = dialog.anchoredPosition();
-    tweens().moveAnchored(dialog, {55, 500}, TweenSpec(0.25f).withEase(Ease::Linear));
+    tweens().moveAnchored(dialog, {55, 500}, TweenOptions(0.25f).withEase(Ease::Linear));
     EXPECT_EQ(tweens().runningCount(), 1u);
     runFrames(1);
     // The new move starts from wherever the old one had got to.
@@ -100,8 +100,8 @@ TEST_F(TweenTest, ANewTweenOfTheSamePropertyReplacesTheRunningOne) {
     EXPECT_EQ(firstDone, 0);
 
     // Another property of the same element runs beside it.
-    tweens().moveAnchored(dialog, {0, 0}, TweenSpec(1));
-    tweens().moveAnchoredX(dialog, 10, TweenSpec(1));
+    tweens().moveAnchored(dialog, {0, 0}, TweenOptions(1));
+    tweens().moveAnchoredX(dialog, 10, TweenOptions(1));
     EXPECT_EQ(tweens().runningCount(), 2u);
 }
 
@@ -109,9 +109,9 @@ TEST_F(TweenTest, ATweenEndsWithItsElementAndSkipsTheCompletionOfAGoneOwner) {
     Panel& doomed = panel("doomed");
     Panel& kept = panel("kept");
     int calls = 0;
-    tweens().moveAnchored(doomed, {0, 0}, TweenSpec(0.25f).then([&] { ++calls; }));
+    tweens().moveAnchored(doomed, {0, 0}, TweenOptions(0.25f).then([&] { ++calls; }));
     auto owner = std::make_shared<int>(0);
-    tweens().moveAnchored(kept, {0, 0}, TweenSpec(0.25f).then([&] { ++calls; }, owner));
+    tweens().moveAnchored(kept, {0, 0}, TweenOptions(0.25f).then([&] { ++calls; }, owner));
     doomed.gameObject().destroy();
     owner.reset();
     runFrames(30);
