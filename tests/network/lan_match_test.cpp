@@ -65,7 +65,7 @@ TEST_F(LanMatch, TheFirstToJoinHostsTheOtherJoinsAndBothSeeEachOther) {
     ASSERT_TRUE(game::Server::instance->serverRunning);
     until([&] { return bool(session().myPlayer); });
     const std::string id = session().myId;
-    EXPECT_TRUE(traced("udp-receive", "host", "JOIN_GAME:" + id + ":Ali:0"));
+    until([&] { return traced("udp-receive", "host", "JOIN_GAME:" + id + ":Ali:0"); });
     EXPECT_TRUE(traced("udp-receive", "client", "JOIN_SUCCESS:" + id + ":Ali:0:0"));
 
     other.send("PING", "ping!!!!");
@@ -74,7 +74,8 @@ TEST_F(LanMatch, TheFirstToJoinHostsTheOtherJoinsAndBothSeeEachOther) {
     until([&] { return otherHeard("SPAWN_PLAYER:" + id + ":Ali:0:0") && session().networkPlayers.count("idB"); });
     EXPECT_TRUE(otherHeard("JOIN_SUCCESS:idB:Sara:1:1"));
     EXPECT_EQ(session().networkPlayers.at("idB")->transform().position(), (engine::Vec3{3, 0.5f, 0}));
-    EXPECT_TRUE(traced("udp-send", "host", "SPAWN_PLAYER:idB:Sara:1:1"));
+    // The host's thread reports its sends to the trace at the start of a later frame.
+    until([&] { return traced("udp-send", "host", "SPAWN_PLAYER:idB:Sara:1:1"); });
 
     other.send("POS_AND_ROT", "idB:4;2;0:0;1;0;0");
     until([&] { return session().networkPlayers.at("idB")->transform().position() == engine::Vec3{4, 2, 0}; });

@@ -118,6 +118,7 @@ TEST_F(NetworkLevel, TheFirstToJoinHostsAndItsOwnJoinGetsSpawnPointZero) {
         ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "no JOIN_SUCCESS";
         frames(1);
     }
+    frames(1);  // the host's thread reports what it did at the start of a frame
     EXPECT_TRUE(traced("udp-receive", "JOIN_GAME:" + id + "::0"));
     // Until the network heroes come, the scene has no hero for the answer to make.
     bool dropped = false;
