@@ -1,8 +1,8 @@
 #include "frontend/loading_scene.h"
 
-#include "engine/animation/animator.h"
 #include "engine/platform/settings.h"
 #include "engine/ui/text.h"
+#include "services/scene_names.h"
 
 #include <string>
 
@@ -14,13 +14,8 @@ const char* const kThinTip = " همانطور که در داستان بازي د
 const char* const kMuzziHellTip = " تیرهای موذی جهنمی , سبز لجنی رو با دکمه حمله دفع کن";
 const char* const kSelfBoxTip = " صندوق اجدادی برومکل با قابلیت جادوییش خودشو میتونه ترمیم بکنه";
 
-void setText(const engine::Handle<engine::Text>& text, const std::string& value) {
-    if (text) text->setText(value);
-}
-
-void show(const engine::Handle<engine::Text>& text, bool shown) {
-    if (text) text->gameObject().setActive(shown);
-}
+using engine::setText;
+using engine::show;
 
 }  // namespace
 
@@ -30,7 +25,7 @@ void loadingScene::onStart() {
 }
 
 engine::Routine loadingScene::loadLevelScene() {
-    engine::SceneLoad load = engine::SceneManager::loadInBackground("GamePlay");
+    engine::SceneLoad load = engine::SceneManager::loadInBackground(scene_names::kGamePlay);
     // The engine replaces this scene (and ends this routine) once the level is built.
     while (!load.isDone()) co_await engine::nextFrame();
 }
@@ -64,24 +59,6 @@ engine::Routine loadingScene::showTips() {
             co_await engine::waitSeconds(3.0f);
             setText(txtselfbox, " ");
             co_await engine::waitSeconds(3.0f);
-        }
-    }
-}
-
-void sequencetxtanim::onStart() {
-    std::vector<engine::Animator*> found;
-    gameObject().getComponentsInChildren(found);
-    for (engine::Animator* animator : found)
-        if (animator->isActiveAndEnabled()) textAnimators.emplace_back(animator);
-    startRoutine(slideTexts());
-}
-
-engine::Routine sequencetxtanim::slideTexts() {
-    if (textAnimators.empty()) co_return;  // nothing to slide: do not spin
-    for (;;) {
-        for (const auto& animator : textAnimators) {
-            if (animator) animator->setTrigger("slideUptxt");
-            co_await engine::waitSeconds(kSlideSeconds);
         }
     }
 }

@@ -1,11 +1,11 @@
 #include "waves/director_calls.h"
 
+#include "actors/hero/select_character.h"
 #include "actors/hero/single_player.h"
 #include "actors/level/save_load_game.h"
 #include "actors/level/score_manager.h"
 #include "engine/core/engine.h"
-#include "frontend/admob_manager.h"
-#include "frontend/select_character.h"
+#include "services/admob_manager.h"
 
 namespace game::waves {
 

@@ -66,28 +66,24 @@ constexpr auto kInfinity = [] {
 constexpr WaveProgram kFiveProgram{
     "Grave five-wave", kFive,
     {.form = EndForm::EachFrame, .markFrom = 2, .markTo = 3, .afterMark = AfterMark::Flush,
-     .rewardedVideo = true, .pointsKey = "emtzlevelTwosingle",
-     .finalMusic = true, .endText = {}}};
+     .rewardedVideo = true, .finalMusic = true, .endText = {}}};
 
 constexpr WaveProgram kTenProgram{
     "Grave ten-wave", kTen,
     {.form = EndForm::Once, .markFrom = 5, .markTo = 6, .afterMark = AfterMark::Nothing,
-     .rewardedVideo = true, .pointsKey = "emtzlevelFivesingle",
-     .finalMusic = true, .endText = {}}};
+     .rewardedVideo = true, .finalMusic = true, .endText = {}}};
 
 constexpr WaveProgram kTwentyProgram{
     "Grave twenty-wave", kTwenty,
     {.form = EndForm::EachFrame, .markFrom = 8, .markTo = 9, .afterMark = AfterMark::Upload,
-     .rewardedVideo = true, .pointsKey = "emtzlevelEightsingle",
-     .finalMusic = true, .endText = {}}};
+     .rewardedVideo = true, .finalMusic = true, .endText = {}}};
 
 // A stored 8, the mark the twenty-wave level starts from, becomes 10; the level has no mark of
 // its own.
 constexpr WaveProgram kInfinityProgram{
     "Grave fifty-wave", kInfinity,
     {.form = EndForm::EachFrame, .markFrom = 8, .markTo = 10, .afterMark = AfterMark::Upload,
-     .rewardedVideo = true, .pointsKey = "emtzlevelElevensingle",
-     .finalMusic = true, .endText = "سوال اینجاست که چجوری این همه دشمن کشتی؟"}};
+     .rewardedVideo = true, .finalMusic = true, .endText = "سوال اینجاست که چجوری این همه دشمن کشتی؟"}};
 
 }  // namespace
 

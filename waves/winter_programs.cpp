@@ -70,27 +70,23 @@ constexpr auto kInfinity = [] {
 constexpr WaveProgram kFiveProgram{
     "Winter five-wave", kFive,
     {.form = EndForm::EachFrame, .markFrom = 3, .markTo = 4, .afterMark = AfterMark::Flush,
-     .rewardedVideo = false, .pointsKey = "emtzlevelThreesingle",
-     .finalMusic = true, .endText = {}}};
+     .rewardedVideo = false, .finalMusic = true, .endText = {}}};
 
 constexpr WaveProgram kTenProgram{
     "Winter ten-wave", kTen,
     {.form = EndForm::EachFrame, .markFrom = 6, .markTo = 7, .afterMark = AfterMark::Upload,
-     .rewardedVideo = true, .pointsKey = "emtzlevelSixsingle",
-     .finalMusic = true, .endText = {}}};
+     .rewardedVideo = true, .finalMusic = true, .endText = {}}};
 
 constexpr WaveProgram kTwentyProgram{
     "Winter twenty-wave", kTwenty,
     {.form = EndForm::EachFrame, .markFrom = 9, .markTo = 10, .afterMark = AfterMark::Upload,
-     .rewardedVideo = true, .pointsKey = "emtzlevelNinesingle",
-     .finalMusic = true, .endText = {}}};
+     .rewardedVideo = true, .finalMusic = true, .endText = {}}};
 
 // The mark skips 13: a stored 12 becomes 14. The closing music is left as it is.
 constexpr WaveProgram kInfinityProgram{
     "Winter fifty-wave", kInfinity,
     {.form = EndForm::EachFrame, .markFrom = 12, .markTo = 14, .afterMark = AfterMark::Upload,
-     .rewardedVideo = true, .pointsKey = "emtzlevelTwelvesingle",
-     .finalMusic = false, .endText = "دمتگرم خدایی چجوری اینقدر دشمن کشتی؟"}};
+     .rewardedVideo = true, .finalMusic = false, .endText = "دمتگرم خدایی چجوری اینقدر دشمن کشتی؟"}};
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "actors/enemies/enemy_model.h"
 
 #include "actors/hero/grab.h"
+#include "actors/hero/select_character.h"
 #include "actors/hero/single_player.h"
 #include "actors/level/object_pooler.h"
 #include "actors/level/score_manager.h"
@@ -9,7 +10,6 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/sprite_renderer.h"
-#include "frontend/select_character.h"
 
 #include <nlohmann/json.hpp>
 

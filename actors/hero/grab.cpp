@@ -1,9 +1,9 @@
 #include "actors/hero/grab.h"
 
+#include "actors/hero/select_character.h"
 #include "actors/hero/single_player.h"
 #include "engine/physics/box_collider.h"
 #include "engine/ui/button.h"
-#include "frontend/select_character.h"
 
 #include <array>
 

@@ -2,12 +2,12 @@
 // dive, the cooldown starts, the shot with its stones, the drink's moments and the sounds.
 // Arguments a handler does not list do nothing.
 #include "actors/enemies/bullet.h"
+#include "actors/hero/select_character.h"
 #include "actors/hero/single_player.h"
 #include "actors/level/object_pooler.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
 #include "engine/physics/rigidbody.h"
-#include "frontend/select_character.h"
 
 namespace game {
 

@@ -2,9 +2,9 @@
 
 #include "engine/platform/settings.h"
 #include "engine/platform/web.h"
-#include "frontend/services/pending_upload.h"
-#include "frontend/services/service_requests.h"
-#include "frontend/services/web_failure.h"
+#include "services/pending_upload.h"
+#include "services/service_requests.h"
+#include "services/web_failure.h"
 
 #include <array>
 

@@ -3,7 +3,7 @@
 // web service, so that a signed-in player's progress is kept with the account.
 
 #include "engine/core/engine.h"
-#include "frontend/services/single_upload.h"
+#include "services/single_upload.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 // The Grave and Winter wave directors on their objects, with the spawn points on the ground, the
 // bat positions over the Grave level, the wave display, the music, and the level end's applause,
 // closing music, ad offer, fireworks and win panel. Objects an earlier part made are reused.
-#include "scenes/gameplay/gameplay_scene.h"
+#include "scenes/gameplay/gameplay_builder.h"
 
 #include "engine/audio/music.h"
 #include "engine/render/looks.h"

@@ -1,10 +1,11 @@
 // The two heroes with their cameras, touch controls, cooldown rings, icons and health bars,
 // the hero-choice panel and the wave display. Both heroes start switched off; the pick
 // switches one of them on with everything that belongs to it.
-#include "scenes/gameplay/gameplay_scene.h"
+#include "scenes/gameplay/gameplay_builder.h"
 
 #include "actors/hero/camera_lerp_follow.h"
 #include "actors/hero/grab.h"
+#include "actors/hero/select_character.h"
 #include "actors/hero/single_player.h"
 #include "actors/level/brumstat.h"
 #include "engine/render/camera.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/joystick.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/text.h"
-#include "frontend/select_character.h"
 #include "scenes/prefabs/hero.h"
 #include "scenes/prefabs/hero_looks.h"
 

@@ -2,17 +2,17 @@
 // roof where the hero is out of the enemies' reach, the mausoleum's darkness), and its canvas.
 // The camera keeps x in -14..5.3 and y in 0..0.8 and shows 8.9 units to each side, so the
 // walls stand at the edges of what it can ever show.
-#include "scenes/gameplay/gameplay_scene.h"
+#include "scenes/gameplay/gameplay_builder.h"
 
 #include "actors/hero/ceilling_controller.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/layers.h"
-#include "engine/physics/physics.h"
 #include "engine/render/looks.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "scenes/prefabs/hero.h"
 #include "scenes/prefabs/hero_looks.h"
+#include "services/physics_layers.h"
 
 #include <vector>
 
@@ -112,11 +112,8 @@ void buildZones(engine::Scene& scene) {
     // the crypt itself, which only the heroes stand on.
     const float cryptX = kCryptLeft + kCryptWidth / 2;
     GameObject& crypt = place(scene, "Crypt", {cryptX, kGroundTop + kCryptHeight / 2, 0}, "crypt", -30);
-    crypt.setLayer(prefabs::kLedgeLayer);
+    crypt.setLayer(game::layers::kLedge);
     box(crypt, {kCryptWidth, kCryptHeight});
-    const int player = engine::Layers::named("Player");
-    for (int layer = 0; layer < engine::Layers::kCount; ++layer)
-        if (layer != player) engine::Physics::ignoreLayerCollision(prefabs::kLedgeLayer, layer);
     GameObject& roof = scene.create("Upground");
     roof.setTag("Upground");
     roof.transform().setPosition({cryptX, kGroundTop + kCryptHeight, 0});
@@ -130,6 +127,7 @@ void buildZones(engine::Scene& scene) {
 }  // namespace
 
 void buildLevel(engine::Scene& scene, GamePlayParts& parts) {
+    game::layers::defineLayers();  // the crypt's ledge and the box keep their rules in every level
     defineLooks();
     const float midX = (kGroundLeft + kGroundRight) / 2;
 

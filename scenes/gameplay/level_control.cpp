@@ -1,6 +1,7 @@
 // The level's control: the treasure box with its bar and broken-box panel, the pause button and
 // panel, the game-over, win and mission panels, the worlds' backgrounds and director objects,
 // the music, the level manager, the in-level texts, rewarded advertising and free coins.
+#include "actors/hero/select_character.h"
 #include "actors/hero/single_player.h"
 #include "actors/level/box.h"
 #include "actors/level/brumstat.h"
@@ -10,8 +11,6 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/music.h"
 #include "engine/physics/box_collider.h"
-#include "engine/physics/layers.h"
-#include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/looks.h"
 #include "engine/render/sprite_renderer.h"
@@ -20,10 +19,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/text.h"
-#include "frontend/admob_manager.h"
-#include "frontend/select_character.h"
-#include "frontend/services/add_coin.h"
-#include "scenes/gameplay/gameplay_scene.h"
+#include "scenes/gameplay/gameplay_builder.h"
+#include "services/physics_layers.h"
+#include "services/add_coin.h"
+#include "services/admob_manager.h"
 
 #include <memory>
 #include <string>
@@ -38,7 +37,6 @@ using engine::Shape;
 using engine::Vec2;
 
 constexpr float kBoxHealth = 30.0f;  // the box's maximum, and its health at the start
-constexpr int kBoxLayer = 11;        // beside "Player" (9) and "Enemy" (10)
 constexpr Vec2 kButtonSize{280, 56};
 constexpr Vec2 kDialogSize{680, 320};
 constexpr Vec2 kCentre{0.5f, 0.5f};
@@ -138,12 +136,11 @@ std::shared_ptr<engine::AnimatorController> boxAnimations() {
 }
 
 game::box& buildBox(Scene& scene, GameObject& canvas, GamePlayParts& parts) {
-    // The hero walks past the box; enemies run into it and strike it.
-    engine::Layers::define(kBoxLayer, "Box");
-    if (int player = engine::Layers::named("Player"); player >= 0) engine::Physics::ignoreLayerCollision(player, kBoxLayer);
+    // The hero walks past the box (its layer does not touch the heroes'); enemies run into it
+    // and strike it.
     GameObject& object = scene.create("box");
     object.setTag("box");
-    object.setLayer(kBoxLayer);
+    object.setLayer(game::layers::kBox);
     object.transform().setPosition({-1, -2.4f, 0});  // on the ground, beside the hero's start
     auto& body = object.addComponent<engine::Rigidbody>();
     body.setFreezeRotation(true);
@@ -153,7 +150,7 @@ game::box& buildBox(Scene& scene, GameObject& canvas, GamePlayParts& parts) {
     // a blow that reaches both shapes still hurts the box once.
     GameObject& area = scene.create("boxArea", &object);
     area.setTag("box");
-    area.setLayer(kBoxLayer);
+    area.setLayer(game::layers::kBox);
     auto& sense = area.addComponent<engine::BoxCollider>();
     sense.setSize({1.5f, 1.1f});
     sense.setTrigger(true);

@@ -8,7 +8,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/platform/ads.h"
 #include "engine/render/sprite_renderer.h"
-#include "frontend/admob_manager.h"
+#include "services/admob_manager.h"
 #include "tests/support/headless.h"
 
 #include <gtest/gtest.h>

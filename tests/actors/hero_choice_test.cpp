@@ -1,6 +1,6 @@
 // The hero choice: nothing picked at level start, each pick shows its hero's objects and hides
 // the other's, and the title-hero flag always names the latest pick.
-#include "frontend/select_character.h"
+#include "actors/hero/select_character.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 #include "tests/actors/hero_moves_rig.h"
 
 #include "actors/hero/grab.h"
+#include "actors/hero/select_character.h"
 #include "actors/level/box.h"
 #include "actors/level/object_pooler.h"
 #include "engine/animation/animator.h"
@@ -10,7 +11,6 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
-#include "frontend/select_character.h"
 #include "scenes/prefabs/enemies.h"
 #include "scenes/prefabs/hero.h"
 #include "tests/support/headless.h"

@@ -2,10 +2,10 @@
 // lasting contacts reach, the health threshold, the stone's hurt clip, the boss kick and the
 // handlers its clips call by name.
 #include "actors/enemies/thin_enemy.h"
+#include "actors/hero/select_character.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/sprite_renderer.h"
-#include "frontend/select_character.h"
 #include "tests/actors/enemy_arena.h"
 
 #include <functional>

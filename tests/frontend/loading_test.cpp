@@ -5,7 +5,8 @@
 #include "engine/platform/settings.h"
 #include "engine/ui/text.h"
 #include "frontend/loading_scene.h"
-#include "scenes/loading/loading_scene.h"
+#include "frontend/sequence_text_anim.h"
+#include "scenes/loading/loading_builder.h"
 #include "tests/support/headless.h"
 #include "tests/support/log_capture.h"
 

@@ -4,12 +4,12 @@
 
 #include "actors/hero/camera_lerp_follow.h"
 #include "actors/hero/grab.h"
+#include "actors/hero/select_character.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/camera.h"
-#include "engine/render/sprite_renderer.h"
 #include "engine/render/render_system.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
-#include "frontend/select_character.h"
 
 using namespace herotest;
 using game::selectCharacter;

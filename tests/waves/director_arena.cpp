@@ -1,8 +1,8 @@
 #include "tests/waves/director_arena.h"
 
+#include "actors/hero/select_character.h"
 #include "actors/level/object_pooler.h"
 #include "engine/platform/settings.h"
-#include "frontend/select_character.h"
 #include "scenes/prefabs/effects_bat_cloud.h"
 #include "tests/support/headless.h"
 

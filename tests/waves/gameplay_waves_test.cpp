@@ -247,7 +247,7 @@ TEST_F(GamePlayWaves, WhileTheHeroIsDeadTheLevelsPointsKeyIsZeroedBeforeOrAfterT
     }
 }
 
-TEST_F(GamePlayWaves, LevelsWithoutAProgramYetStillZeroTheirKeyButTheWinterFiftyWaveLevelZeroesNone) {
+TEST_F(GamePlayWaves, WhileTheHeroIsDeadTheTwentyWaveLevelsZeroTheirKeyAndTheFiftyWaveLevelsNone) {
     const std::pair<const char*, const char*> rows[] = {
         {"GraveOnefloorTwentyWavesSingle", "emtzlevelEightsingle"},
         {"WinterOnefloorTwentyWavesSingle", "emtzlevelNinesingle"},

@@ -1,7 +1,7 @@
 // Building forms from the request table and telling how a request failed.
 #include "engine/platform/settings.h"
-#include "frontend/services/service_requests.h"
-#include "frontend/services/web_failure.h"
+#include "services/service_requests.h"
+#include "services/web_failure.h"
 #include "tests/support/log_capture.h"
 
 #include <gtest/gtest.h>

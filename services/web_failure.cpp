@@ -1,6 +1,6 @@
-#include "frontend/services/web_failure.h"
+#include "services/web_failure.h"
 
-#include "frontend/services/answer_reader.h"
+#include "services/answer_reader.h"
 
 namespace game::services {
 

@@ -1,4 +1,4 @@
-#include "frontend/services/pending_upload.h"
+#include "services/pending_upload.h"
 
 #include "engine/platform/settings.h"
 

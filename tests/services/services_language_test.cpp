@@ -1,7 +1,7 @@
 // The text language chosen by "ip", and the pending-upload markers.
 #include "engine/platform/settings.h"
-#include "frontend/services/pending_upload.h"
-#include "frontend/services/text_language.h"
+#include "services/pending_upload.h"
+#include "services/text_language.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Free coins: the request carries the stored balance, the service's new balance is stored and
 // counted up with the coin effect, and every kind of failure leaves the balance alone and
 // marks the request to be sent again.
-#include "tests/frontend/add_coin_fixture.h"
+#include "tests/services/add_coin_fixture.h"
 
 using namespace engine;
 using coinshop::CoinShopTest;

@@ -1,4 +1,4 @@
-#include "scenes/gameplay/gameplay_scene.h"
+#include "scenes/gameplay/gameplay_builder.h"
 
 namespace scenes::gameplay {
 

@@ -1,6 +1,6 @@
 // One upload in flight: asks while one is out are folded into at most one resend, and a value
 // that already went out is not sent again.
-#include "frontend/services/single_upload.h"
+#include "services/single_upload.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "frontend/admob_manager.h"
+#include "services/admob_manager.h"
 
 #include "engine/platform/ads.h"
-#include "frontend/services/add_coin.h"
+#include "services/add_coin.h"
 
 #include <cstdio>
 

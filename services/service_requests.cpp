@@ -1,4 +1,4 @@
-#include "frontend/services/service_requests.h"
+#include "services/service_requests.h"
 
 #include "engine/core/log.h"
 #include "engine/platform/settings.h"

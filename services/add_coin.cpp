@@ -1,13 +1,13 @@
-#include "frontend/services/add_coin.h"
+#include "services/add_coin.h"
 
 #include "engine/platform/settings.h"
 #include "engine/platform/web.h"
 #include "engine/ui/text.h"
-#include "frontend/services/answer_reader.h"
-#include "frontend/services/pending_upload.h"
-#include "frontend/services/service_requests.h"
-#include "frontend/services/text_language.h"
-#include "frontend/services/web_failure.h"
+#include "services/answer_reader.h"
+#include "services/pending_upload.h"
+#include "services/service_requests.h"
+#include "services/text_language.h"
+#include "services/web_failure.h"
 
 #include <cmath>
 #include <optional>

@@ -1,7 +1,7 @@
 // Rewarded advertising: one video kept loaded, shown on request, a watched one granting coins
 // through exactly one free-coin request, a closed one loading the next; nothing shown after a
 // failed load; a manager whose scene has ended stays silent.
-#include "tests/frontend/add_coin_fixture.h"
+#include "tests/services/add_coin_fixture.h"
 
 using namespace engine;
 using coinshop::CoinShopTest;

@@ -1,10 +1,11 @@
-#include "scenes/loading/loading_scene.h"
+#include "scenes/loading/loading_builder.h"
 
 #include "engine/animation/animator.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "frontend/loading_scene.h"
+#include "frontend/sequence_text_anim.h"
 
 #include <memory>
 #include <string>

@@ -5,7 +5,7 @@
 // checks one of the two (see its row in the request table).
 
 #include "engine/platform/web.h"
-#include "frontend/services/service_requests.h"
+#include "services/service_requests.h"
 
 #include <optional>
 #include <string_view>

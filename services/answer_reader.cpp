@@ -1,4 +1,4 @@
-#include "frontend/services/answer_reader.h"
+#include "services/answer_reader.h"
 
 #include <charconv>
 #include <limits>

@@ -1,5 +1,5 @@
 // Reading the web service's plain-text answers: fixed texts, "#" fields, ";" records and numbers.
-#include "frontend/services/answer_reader.h"
+#include "services/answer_reader.h"
 
 #include <gtest/gtest.h>
 

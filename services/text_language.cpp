@@ -1,4 +1,4 @@
-#include "frontend/services/text_language.h"
+#include "services/text_language.h"
 
 #include "engine/platform/settings.h"
 
