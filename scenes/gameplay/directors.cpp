@@ -110,6 +110,7 @@ DirectorObjects buildShared(engine::Scene& scene, GamePlayParts& parts) {
     o.waveText = &text(scene, display, "WaveText", "", {0, 0.5f}, {12, 0}, {200, 48}, 28);
     o.waveCount = &text(scene, display, "currentlevelwavestxt", "-", {1, 0.5f}, {-12, 0}, {70, 48}, 28);
     o.waveText->setAlignment(engine::HAlign::Left);
+    o.waveText->setBestFit(12);  // the long remarks of the fifty-wave levels
     o.waveCount->setAlignment(engine::HAlign::Right);
 
     o.themeSt = &madeOr(parts.themeSoundTrack, [&]() -> GameObject& { return music(scene, "ThemeSoundTrack", true); });
