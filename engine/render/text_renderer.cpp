@@ -5,7 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/draw_signature.h"
 #include "engine/render/painter.h"
-#include "engine/render/utf8.h"
+#include "engine/core/utf8.h"
 
 #include <algorithm>
 #include <cmath>
