@@ -18,6 +18,18 @@ constexpr int kMaxPictureSide = 8192;
 Uint8 channel(float v) { return static_cast<Uint8>(std::lround(math::clamp01(std::isfinite(v) ? v : 0.0f) * 255.0f)); }
 SDL_Color sdlColor(Color c) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
 
+// The rectangle a four-cornered outline covers when its sides run along the axes.
+std::optional<SDL_FRect> axisRect(const std::vector<Vec2>& o) {
+    if (o.size() != 4) return std::nullopt;
+    const bool across = o[0].y == o[1].y && o[1].x == o[2].x && o[2].y == o[3].y && o[3].x == o[0].x;
+    const bool down = o[0].x == o[1].x && o[1].y == o[2].y && o[2].x == o[3].x && o[3].y == o[0].y;
+    if (!across && !down) return std::nullopt;
+    const float x0 = std::min(o[0].x, o[2].x), x1 = std::max(o[0].x, o[2].x);
+    const float y0 = std::min(o[0].y, o[2].y), y1 = std::max(o[0].y, o[2].y);
+    if (!std::isfinite(x0) || !std::isfinite(x1) || !std::isfinite(y0) || !std::isfinite(y1)) return std::nullopt;
+    return SDL_FRect{x0, y0, x1 - x0, y1 - y0};
+}
+
 }  // namespace
 
 Painter::Painter(SDL_Renderer* renderer) : renderer_(renderer) {
@@ -46,6 +58,15 @@ void Painter::fillFan(const std::vector<Vec2>& outline, Color color) {
     if (outline.size() < 3) return;
     SDL_Color c = sdlColor(color);
     if (c.a == 0) return;
+    // Upright rectangles (panels, buttons, most scenery) take the renderer's rectangle fill,
+    // which a software renderer does many times faster than two triangles.
+    if (std::optional<SDL_FRect> rect = axisRect(outline)) {
+        rect->x += translation_.x;
+        rect->y += translation_.y;
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectF(renderer_, &*rect);
+        return;
+    }
     std::vector<SDL_Vertex> vertices;
     vertices.reserve(outline.size());
     for (Vec2 p : outline) {
