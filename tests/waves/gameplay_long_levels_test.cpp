@@ -88,6 +88,10 @@ TEST_F(LongLevels, EachLevelEndMovesOnlyItsOwnMarkUploadsItOnceKeepsThePointsAnd
             EXPECT_FALSE(active("admobObj")) << "nothing of the end while the wave is fought";
 
             clearNow();
+            frames(1);
+            if (row.closing) {
+                EXPECT_EQ(waveText(), *row.closing) << "from the first frame the wave is cleared";
+            }
             for (int i = 0; i < 200 && flags()->waveStep(row.waves); ++i) frames(1);
             ASSERT_FALSE(flags()->waveStep(row.waves));
             const bool advanced = stored == row.from;
