@@ -37,7 +37,17 @@ protected:
     static void offerVideos() {
         engine::AdsConfig ads;  // before the manager's first load, in the first frame
         ads.rewardedUnit = "test-unit";
+        // The level stands still while a video shows; the next one, loaded after the player
+        // closes this one, comes after the level end's countdown.
+        ads.loadSeconds = 3;
         engine::Ads::configure(ads);
+    }
+    // One frame, the player closing a rewarded video that shows.
+    void frameClosingVideos() {
+        if (engine::RewardedVideo::instance().showing()) {
+            ASSERT_TRUE(run->queueScript(std::to_string(run->frame() + 1) + " click AdClose")) << run->error();
+        }
+        frames(1);
     }
     std::string waveText() { return director()->WaveText->text(); }
     static std::vector<json> eventsSince(size_t from, const std::string& ev) {
@@ -79,6 +89,9 @@ TEST_F(LongLevels, EachLevelEndMovesOnlyItsOwnMarkUploadsItOnceKeepsThePointsAnd
             SetUp();
             start(row.level, player(stored));
             offerVideos();
+            // The manager's first video has loaded by the time a player reaches the last wave.
+            for (int i = 0; i < 400 && !engine::RewardedVideo::instance().isLoaded(); ++i) frames(1);
+            ASSERT_TRUE(engine::RewardedVideo::instance().isLoaded());
             jumpToWave(row.waves);
             frames(1);
             ASSERT_EQ(waveCounter(), row.waves);
@@ -92,7 +105,7 @@ TEST_F(LongLevels, EachLevelEndMovesOnlyItsOwnMarkUploadsItOnceKeepsThePointsAnd
             if (row.closing) {
                 EXPECT_EQ(waveText(), *row.closing) << "from the first frame the wave is cleared";
             }
-            for (int i = 0; i < 200 && flags()->waveStep(row.waves); ++i) frames(1);
+            for (int i = 0; i < 200 && flags()->waveStep(row.waves); ++i) frameClosingVideos();
             ASSERT_FALSE(flags()->waveStep(row.waves));
             const bool advanced = stored == row.from;
             EXPECT_EQ(engine::Settings::getInt("savegsingle", -1), advanced ? row.to : stored);
