@@ -77,6 +77,7 @@ GameObject& background(Scene& scene, const std::string& name, int order, bool sh
     auto& sprite = object.addComponent<engine::SpriteRenderer>();
     sprite.setLook(name);
     sprite.setSortingOrder(order);
+    sprite.setStill(true);
     object.setActive(shown);
     return object;
 }
