@@ -63,11 +63,12 @@ struct KindCase {
     int plainStrikes;  // that kill it
     const char* effect;
     float delay;       // seconds dead before the effect
+    const char* clipHandlers[3];  // the handlers its clips call with a moment
 };
 
 constexpr KindCase kKinds[] = {
-    {"Fat", 10, "EFfatdeath", 7},
-    {"Dog", 4, "EFdogdeath", 3},
+    {"Fat", 10, "EFfatdeath", 7, {"FatAttackAnim", "StomachAttackAnim", "FatHurtAnim"}},
+    {"Dog", 4, "EFdogdeath", 3, {"dogAttackingAnim", "doghurtAnim", nullptr}},
 };
 
 TEST_F(FatDogLifeTest, PlainStrikesKillThenTheEffectComesAfterTheDelayAndTheEnemyGoesBack) {
@@ -190,6 +191,32 @@ TEST_F(FatDogLifeTest, AFatOrDogThatDiedMidAttackOrHurtChasesAtOnceWhenReused) {
         const float from = again.transform().position().x;
         frames(3);
         EXPECT_GT(again.transform().position().x, from + 2 * again.speed * kFrame) << "chasing the hero at once";
+    }
+}
+
+// An object with nothing but the class on it: no body, animator, sprite, hit box or stomach area.
+TEST_F(FatDogLifeTest, ABareFatOrDogStillFightsDiesAndGoesBackOnTime) {
+    for (const KindCase& kind : kKinds) {
+        SCOPED_TRACE(kind.tag);
+        engine::GameObject& bare = scene().create(std::string("Bare") + kind.tag);
+        bare.setTag(kind.tag);
+        EnemyModel* enemy = nullptr;
+        if (std::string(kind.tag) == "Fat") enemy = &bare.addComponent<FatEnemy>();
+        else enemy = &bare.addComponent<dog>();
+        placeHero(1.0f);  // within every attack range: the attack steps run
+        frames(5);
+        for (const char* handler : kind.clipHandlers)
+            for (int moment = 0; handler && moment <= 3; ++moment) EXPECT_TRUE(bare.sendMessage(handler, moment));
+        touch(*enemy, "playerhitspro");
+        touch(*enemy, "bosskicks");
+        enemy->health = 0;
+        int frame = 0;
+        while (bare.activeSelf() && frame < 600) {
+            frames(1);
+            ++frame;
+        }
+        EXPECT_FALSE(bare.activeSelf());
+        EXPECT_NEAR(frame * kFrame, kind.delay + 0.3f, 2 * kFrame);
     }
 }
 
