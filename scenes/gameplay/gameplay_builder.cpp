@@ -13,7 +13,8 @@ bool isNetworkMatch() {
 void build(engine::Scene& scene) {
     GamePlayParts parts;
     buildLevel(scene, parts);
-    // A match between two phones has none of the single-player parts.
+    buildVulture(scene, parts);
+    // A match between two phones has the level and its sky, and none of the single-player parts.
     if (isNetworkMatch()) return buildNetworkMatch(scene, parts);
     buildWaveDisplay(scene, parts);
     buildHeroes(scene, parts);
