@@ -109,7 +109,8 @@ SceneLoad SceneManager::loadInBackground(const std::string& name) {
 }
 
 void SceneManager::reload() {
-    if (Scene* scene = active()) load(scene->name());
+    // A copy: a load outside a frame ends the old scene, and its name with it, at once.
+    if (Scene* scene = active()) load(std::string(scene->name()));
 }
 
 Scene* SceneManager::active() { return state().active.get(); }

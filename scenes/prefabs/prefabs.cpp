@@ -3,6 +3,7 @@
 #include "scenes/prefabs/effects_bat_cloud.h"
 #include "scenes/prefabs/enemies.h"
 #include "scenes/prefabs/hero.h"
+#include "scenes/prefabs/name_tag.h"
 
 namespace scenes::prefabs {
 
@@ -12,6 +13,7 @@ void registerAll() {
     registerBatCloudFx();
     registerEnemies();
     registerProjectiles();
+    registerNameTag();
 }
 
 }  // namespace scenes::prefabs
