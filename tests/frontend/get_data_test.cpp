@@ -4,7 +4,7 @@
 #include "engine/platform/app_info.h"
 #include "frontend/get_data.h"
 #include "frontend/menu_links.h"
-#include "tests/frontend/online_fixture.h"
+#include "tests/support/online_scene.h"
 
 using namespace engine;
 using testsupport::ScriptedAnswer;

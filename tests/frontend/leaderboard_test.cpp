@@ -3,7 +3,7 @@
 // leaves the board to be fetched again.
 #include "engine/ui/scroll_list.h"
 #include "frontend/leaderboard.h"
-#include "tests/frontend/online_fixture.h"
+#include "tests/support/online_scene.h"
 
 using namespace engine;
 using testsupport::ScriptedAnswer;
