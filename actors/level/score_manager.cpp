@@ -41,14 +41,6 @@ ScoreManager::ScoreManager() : uploadPath(scoreRequest().path) {
     defineHandler("scoretest", [this] { scoretest(); });
 }
 
-ScoreManager* ScoreManager::Instance() {
-    if (!instance_) {
-        engine::Scene* scene = engine::SceneManager::active();
-        instance_ = scene ? scene->findFirst<ScoreManager>() : nullptr;
-    }
-    return instance_.get();
-}
-
 void ScoreManager::onStart() {
     setPoints(engine::Settings::getInt("emtz", 0));
     showPoints();

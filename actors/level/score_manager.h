@@ -23,7 +23,7 @@ public:
 
     ScoreManager();
 
-    static ScoreManager* Instance();
+    static ScoreManager* Instance() { return instance_.get(); }
 
     void emtiazplayerhits() { addPoints(1); }
     void emtiazPalakhmoon() { addPoints(2); }
@@ -53,7 +53,7 @@ private:
     int guardedPoints_ = 0;
     int guardMask_ = 0;
     services::SingleUpload upload_;
-    static inline engine::Handle<ScoreManager> instance_;
+    static inline engine::ClassInstance<ScoreManager> instance_;
 };
 
 }  // namespace game
