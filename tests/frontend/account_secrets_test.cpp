@@ -68,8 +68,11 @@ TEST_F(AccountSecretsTest, APasswordReachesTheServiceExactlyAndNothingElse) {
     EXPECT_FALSE(passwordPending());
     EXPECT_EQ(object("LoginPassIF").getComponent<InputField>()->displayText(), std::string(kPassword.size(), '*'));
 
-    for (const auto& post : support::tracedEvents("http"))
-        if (post["fields"].contains("passom")) EXPECT_EQ(post["fields"]["passom"], "***");
+    for (const auto& post : support::tracedEvents("http")) {
+        if (post["fields"].contains("passom")) {
+            EXPECT_EQ(post["fields"]["passom"], "***");
+        }
+    }
     std::string all = everywhere();
     EXPECT_EQ(all.find(kPassword), std::string::npos);
     EXPECT_EQ(all.find("a&b"), std::string::npos);

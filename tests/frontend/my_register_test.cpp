@@ -353,13 +353,15 @@ TEST_F(MyRegisterTest, ASignOutSendsThePendingUploadsBeforeTheWipe) {
         ASSERT_TRUE(settled());
         ASSERT_EQ(requestsTo(kScorePath).size(), scores + c.score);
         ASSERT_EQ(requestsTo(kSavePath).size(), saves + c.progress);
-        if (c.score)
+        if (c.score) {
             EXPECT_EQ(requestsTo(kScorePath).back().fields,
                       (Fields{{"pknkey", "org.wavegame.game"}, {"email", "sara@example.com"}, {"emtz", "1200"}}));
-        if (c.progress)
+        }
+        if (c.progress) {
             EXPECT_EQ(requestsTo(kSavePath).back().fields,
                       (Fields{{"pknkey", "org.wavegame.game"}, {"email", "sara@example.com"}, {"savegsinglemode", "150"},
                               {"savegmultioffmode", "150"}, {"savegmultionmode", "150"}}));
+        }
         // Nothing is left for a retry to send the wiped values over the account's.
         EXPECT_EQ(Settings::getString("emtiazInfo", "x"), "");
         EXPECT_EQ(Settings::getString("lastAllsave", "x"), "");
