@@ -162,24 +162,6 @@ TEST_F(FrameTest, RepeatingCallFiresEveryIntervalAndPausesWhileInactive) {
     EXPECT_EQ(calls, 2);
 }
 
-TEST_F(FrameTest, AReloadBuildsTheActiveSceneAgainInOrOutOfAFrame) {
-    int builds = 0;
-    SceneManager::registerScene("Again", [&](Scene& scene) {
-        ++builds;
-        scene.create("thing").addComponent<Recorder>("r");
-    });
-    SceneManager::load("Again");
-    SceneManager::reload();  // outside a frame: at once, the old scene and its name gone first
-    EXPECT_EQ(builds, 2);
-    EXPECT_EQ(SceneManager::activeName(), "Again");
-    SceneManager::runFrame(1.0f / 60.0f);
-    EXPECT_EQ(builds, 2);
-}
-
-}  // namespace
-
-namespace {
-
 TEST(SceneReload, BuildsTheSceneAgainInsideAndOutsideAFrame) {
     SceneManager::resetAll();
     int builds = 0;
