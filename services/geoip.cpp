@@ -42,6 +42,8 @@ void Geoip::onStart() {
 }
 
 engine::Routine Geoip::LookUpCountry() {
+    // No service configured: as with no answer, the texts keep their language.
+    if (engine::WebServices::geoService().empty()) co_return;
     engine::WebRequest request;
     request.method = "POST";
     request.url = geoServiceUrl;

@@ -114,6 +114,15 @@ TEST_F(LeaderboardTest, BoardAnswersMakeTheirRows) {
         ASSERT_TRUE(settled());
         EXPECT_EQ(rows(), c.rows);
     }
+    // An answer far longer than any board is cut to what the board can show.
+    std::string many;
+    for (int i = 0; i < 150; ++i) many += "p" + std::to_string(i) + "#" + std::to_string(1000 - i) + ";";
+    service.answer(kBoard, 200, many);
+    open();
+    board().OpenLboardPanel();
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(list().rowCount(), game::Leaderboard::kMaxRows);
+    EXPECT_EQ(rows().back(), "100 p99 901");
 }
 
 TEST_F(LeaderboardTest, AFailedBoardMakesNoRowsAndIsFetchedAgainAtTheNextOpening) {

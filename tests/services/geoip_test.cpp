@@ -75,6 +75,14 @@ TEST_F(GeoipTest, NoLookUpForEnglishOrWhenPersianIsSetAlready) {
         ASSERT_TRUE(settled());
     }
     EXPECT_TRUE(requestsTo(kLookUp).empty());
+
+    // Nor without a geolocation service to ask.
+    WebServices::set(service.baseUrl(), "", "");
+    Settings::setString("ip", "");
+    Settings::setString("lang", "fa");
+    open();
+    ASSERT_TRUE(settled());
+    EXPECT_TRUE(support::tracedEvents("http").empty());
 }
 
 TEST_F(GeoipTest, AStoredCountryIsClearedOnlyOnceTheServiceConfirms) {
