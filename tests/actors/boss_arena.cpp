@@ -69,11 +69,20 @@ void BossArena::takeHeroOutOfPlay() { hero->setTag("Untagged"); }
 
 void BossArena::seconds(float s) { frames(static_cast<int>(std::lround(s / kFrame))); }
 
-int BossArena::played(const std::string& clip) const {
-    int count = 0;
-    for (const nlohmann::json& sound : soundsSinceMark())
-        if (sound.value("clip", "") == clip) ++count;
-    return count;
+void BossArena::markTrace() {
+    EnemyArena::markTrace();
+    mark_ = engine::Trace::collected().size();
+}
+
+std::vector<std::string> BossArena::soundsAndShakes() const {
+    std::vector<std::string> seen;
+    const auto& events = engine::Trace::collected();
+    for (size_t i = mark_; i < events.size(); ++i) {
+        const std::string ev = events[i].value("ev", "");
+        if (ev == "sound") seen.push_back(events[i].value("clip", ""));
+        else if (ev == "vibrate") seen.push_back("vibrate");
+    }
+    return seen;
 }
 
 }  // namespace enemytest

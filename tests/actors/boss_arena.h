@@ -7,6 +7,7 @@
 #include "tests/actors/enemy_arena.h"
 
 #include <string>
+#include <vector>
 
 namespace enemytest {
 
@@ -50,8 +51,13 @@ protected:
 
     // Runs frames until `seconds` of game time have passed.
     void seconds(float s);
-    // How many one-shot sounds of `clip` since markTrace().
-    int played(const std::string& clip) const;
+    // Marks the trace for fired(), soundsSinceMark() and soundsAndShakes().
+    void markTrace();
+    // The clips played and "vibrate" for each vibration since markTrace(), in order.
+    std::vector<std::string> soundsAndShakes() const;
+
+private:
+    size_t mark_ = 0;
 };
 
 }  // namespace enemytest

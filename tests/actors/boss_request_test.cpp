@@ -103,7 +103,7 @@ TEST_F(BossRequestTest, EveryNameIsAcceptedOrRefusedAsItsBossSays) {
                 boss.isBusy = false;
                 setState(boss, kIdle);
                 boss.UpdateAnimator(c.name);
-                EXPECT_EQ(boss.isChasing, c.boss.name == kBossB.name);
+                EXPECT_EQ(boss.isChasing, std::string(c.boss.name) == kBossB.name);
             }
             boss.gameObject().destroy();
             frames(1);
