@@ -3,6 +3,8 @@
 // And the sight areas: one collider attack each time the hero comes into sight, Boss C's held
 // back by bossdamagesbool, and the "Bullet" that turns layers 9 and 0 apart.
 #include "actors/bosses/boss_c.h"
+#include "actors/bosses/boss_sight.h"
+#include "engine/physics/box_collider.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
@@ -222,6 +224,28 @@ TEST_F(BossSightTest, ABulletInSightTurnsPlayerAndDefaultApartOnlyForBossesAAndC
         boss.gameObject().destroy();
         frames(1);
     }
+}
+
+TEST_F(BossSightTest, ASightWhoseBossIsGoneDoesNothing) {
+    giveHeroABody();
+    engine::Scene& s = scene();
+    s.beginBuild();
+    auto lone = [&](const char* name) -> engine::GameObject& {
+        engine::GameObject& object = s.create(name);
+        auto& shape = object.addComponent<engine::BoxCollider>();
+        shape.setTrigger(true);
+        shape.setSize({4, 4});
+        object.transform().setPosition(hero->transform().position());
+        return object;
+    };
+    lone("LoneSightA").addComponent<game::bossAsight>();  // its BossA never set
+    lone("LoneSightB").addComponent<game::bossbSight>();  // no Boss B in the scene
+    lone("LoneSightC").addComponent<game::bossCSight>();
+    s.endBuild();
+    frames(2);
+    placeHero(60);
+    frames(2);
+    SUCCEED();
 }
 
 }  // namespace

@@ -309,6 +309,23 @@ TEST_F(BossLifeTest, APooledBossAStartsWhenSwitchedOnAndDestroysItselfOutOfThePo
     EXPECT_EQ(pool->pooledObjects.back().get(), next);
 }
 
+TEST_F(BossLifeTest, ABossWithNothingToReachStillStandsDiesAndGoes) {
+    takeHeroOutOfPlay();
+    engine::Scene& s = scene();
+    s.beginBuild();
+    engine::GameObject& bare = s.create("BareBoss");
+    auto& boss = bare.addComponent<game::BossB>();  // no body, animator, sprite, bar or markers
+    s.endBuild();
+    engine::Handle<engine::GameObject> object = &bare;
+    frames(3);
+    boss.UpdateAnimator("BossBkicks");
+    boss.gameObject().sendMessage("AllSFbossBttack", 1);
+    EXPECT_STREQ(boss.stateName(), "KICK");
+    boss.Bohealthstat.setBoCurrentVal(0);
+    seconds(5.4f);
+    EXPECT_FALSE(object);
+}
+
 TEST_F(BossLifeTest, ABossKickThrowsAThinThatCameIntoPlayWhileTheBossWasAbout) {
     takeHeroOutOfPlay();
     BossModel& boss = spawnBoss(kBossB.name, 0);
