@@ -2,6 +2,7 @@
 
 #include "engine/platform/settings.h"
 #include "engine/ui/text.h"
+#include "services/scene_names.h"
 
 #include <string>
 
@@ -13,13 +14,8 @@ const char* const kThinTip = " همانطور که در داستان بازي د
 const char* const kMuzziHellTip = " تیرهای موذی جهنمی , سبز لجنی رو با دکمه حمله دفع کن";
 const char* const kSelfBoxTip = " صندوق اجدادی برومکل با قابلیت جادوییش خودشو میتونه ترمیم بکنه";
 
-void setText(const engine::Handle<engine::Text>& text, const std::string& value) {
-    if (text) text->setText(value);
-}
-
-void show(const engine::Handle<engine::Text>& text, bool shown) {
-    if (text) text->gameObject().setActive(shown);
-}
+using engine::setText;
+using engine::show;
 
 }  // namespace
 
@@ -29,7 +25,7 @@ void loadingScene::onStart() {
 }
 
 engine::Routine loadingScene::loadLevelScene() {
-    engine::SceneLoad load = engine::SceneManager::loadInBackground("GamePlay");
+    engine::SceneLoad load = engine::SceneManager::loadInBackground(scene_names::kGamePlay);
     // The engine replaces this scene (and ends this routine) once the level is built.
     while (!load.isDone()) co_await engine::nextFrame();
 }

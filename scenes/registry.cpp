@@ -4,14 +4,15 @@
 #include "scenes/gameplay/gameplay_builder.h"
 #include "scenes/loading/loading_builder.h"
 #include "scenes/prefabs/prefabs.h"
+#include "services/scene_names.h"
 
 namespace scenes {
 
 void registerAll() {
     prefabs::registerAll();
-    engine::SceneManager::registerScene("GamePlay", gameplay::build);
-    engine::SceneManager::registerScene("Loading", loading::build);
-    engine::SceneManager::setFirstScene("GamePlay");
+    engine::SceneManager::registerScene(game::scene_names::kGamePlay, gameplay::build);
+    engine::SceneManager::registerScene(game::scene_names::kLoading, loading::build);
+    engine::SceneManager::setFirstScene(game::scene_names::kGamePlay);
 }
 
 }  // namespace scenes

@@ -31,14 +31,12 @@ constexpr auto kTen = withPersianPrefix(std::to_array<Wave>({
 constexpr WaveProgram kFiveProgram{
     "Grave five-wave", kFive,
     {.form = EndForm::EachFrame, .markFrom = 2, .markTo = 3, .afterMark = AfterMark::Flush,
-     .rewardedVideo = true, .pointsKey = "emtzlevelTwosingle",
-     .finalMusic = true, .endText = {}}};
+     .rewardedVideo = true, .finalMusic = true, .endText = {}}};
 
 constexpr WaveProgram kTenProgram{
     "Grave ten-wave", kTen,
     {.form = EndForm::Once, .markFrom = 5, .markTo = 6, .afterMark = AfterMark::Nothing,
-     .rewardedVideo = true, .pointsKey = "emtzlevelFivesingle",
-     .finalMusic = true, .endText = {}}};
+     .rewardedVideo = true, .finalMusic = true, .endText = {}}};
 
 }  // namespace
 

@@ -21,6 +21,18 @@ constexpr bool F::* kSteps[F::kMaxWaves] = {
 
 }  // namespace
 
+bool& WaveFlags::lengthFlag(levels::Length length) {
+    switch (length) {
+        case levels::Length::Five: return fiveWaves;
+        case levels::Length::Ten: return tenWaves;
+        case levels::Length::Twenty: return twentyWaves;
+        case levels::Length::Fifty: break;
+    }
+    return infinityWaves;
+}
+
+bool WaveFlags::lengthFlag(levels::Length length) const { return const_cast<WaveFlags&>(*this).lengthFlag(length); }
+
 bool& WaveFlags::waveStep(int k) {
     assert(k >= 1 && k <= kMaxWaves);
     return this->*kSteps[k - 1];

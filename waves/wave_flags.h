@@ -3,6 +3,8 @@
 // one step flag per wave, at most one of them set; a step moves on by clearing its own flag and
 // setting the next one.
 
+#include "services/level_catalogue.h"
+
 namespace game::waves {
 
 struct WaveFlags {
@@ -21,6 +23,9 @@ struct WaveFlags {
     bool waveStep41 = false, waveStep42 = false, waveStep43 = false, waveStep44 = false, waveStep45 = false;
     bool waveStep46 = false, waveStep47 = false, waveStep48 = false, waveStep49 = false, waveStep50 = false;
 
+    // The flag of a level length: fiveWaves, tenWaves, twentyWaves or infinityWaves.
+    bool& lengthFlag(levels::Length length);
+    bool lengthFlag(levels::Length length) const;
     // The flag of wave k, 1 to kMaxWaves.
     bool& waveStep(int k);
     bool waveStep(int k) const;

@@ -1,7 +1,7 @@
 #pragma once
 // A wave program as constant data: per wave the tags that hold it open, the group it spawns
 // and its extras; per program the level end. The shared wave step (wave_step.h) runs any
-// program of either director.
+// program of any director; the points key of its level end is its level's (the catalogue's).
 
 #include <array>
 #include <cstddef>
@@ -95,7 +95,6 @@ struct LevelEnd {
     int markTo = -1;
     AfterMark afterMark = AfterMark::Nothing;
     bool rewardedVideo = true;  // request and show one after showing the offer
-    std::string_view pointsKey;
     bool finalMusic = true;     // the closing actions switch the closing music on
     std::string_view endText;   // when set: the wave text in every frame of the end, before its actions
 };

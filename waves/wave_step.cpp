@@ -4,10 +4,9 @@
 #include "engine/core/engine.h"
 #include "engine/platform/settings.h"
 #include "engine/ui/text.h"
+#include "services/sound_setting.h"
 #include "waves/director_calls.h"
-#include "waves/director_model.h"
-#include "waves/wm_grave_one_floor_tenwave.h"
-#include "waves/wm_winter_one_floor_tenwaves.h"
+#include "waves/wave_director.h"
 
 namespace game::waves {
 namespace {
@@ -15,11 +14,11 @@ namespace {
 using engine::GameObject;
 using engine::Handle;
 using engine::Settings;
+using engine::setText;
+using engine::show;
+using services::soundOn;
 
-bool soundOn() { return Settings::getString("sound", "").empty(); }
-
-template <class D>
-const Handle<GameObject>& spawnPoint(const D& d, Spot spot) {
+const Handle<GameObject>& spawnPoint(const DirectorFields& d, Spot spot) {
     switch (spot) {
         case Spot::R1: return d.spawnPosRightOne;
         case Spot::R2: return d.SpawnPosRightTwo;
@@ -37,8 +36,7 @@ int countRemaining(const engine::Scene& scene, const Wave& wave) {
     return remaining;
 }
 
-template <class D>
-void spawnOne(D& d, Kind kind, Spot spot) {
+void spawnOne(WaveDirector& d, Kind kind, Spot spot) {
     const Handle<GameObject>& point = spawnPoint(d, spot);
     if (!point) return;
     const engine::Vec3 at = point->transform().position();
@@ -55,15 +53,13 @@ void spawnOne(D& d, Kind kind, Spot spot) {
     object->setActive(true);
 }
 
-template <class D>
-void switchMusic(D& d, Music music) {
+void switchMusic(DirectorFields& d, Music music) {
     if (music == Music::Keep || !soundOn()) return;
     show(d.themeSt, music == Music::Theme);
     show(d.bossSt, music == Music::Boss);
 }
 
-template <class D>
-void levelEndActions(D& d, const LevelEnd& end) {
+void levelEndActions(DirectorFields& d, const LevelEnd& end, const levels::Level& level) {
     if (end.markFrom >= 0 && Settings::getInt("savegsingle", 0) == end.markFrom) {
         Settings::setInt("savegsingle", end.markTo);
         if (end.afterMark == AfterMark::Flush) Settings::save();
@@ -71,13 +67,12 @@ void levelEndActions(D& d, const LevelEnd& end) {
     }
     show(d.admobObj, true);
     if (end.rewardedVideo) offerRewardedVideo();
-    if (std::optional<int> points = levelPoints()) Settings::setInt(std::string(end.pointsKey), *points);
+    if (std::optional<int> points = levelPoints()) Settings::setInt(std::string(level.pointsKey), *points);
     updateTotalScore();
 }
 
-template <class D>
-void closingActions(D& d, const LevelEnd& end, int lastStep) {
-    d.startRoutine(d.WinSequence());
+void closingActions(WaveDirector& d, const LevelEnd& end, int lastStep) {
+    d.startRoutine(d.winSequence());
     if (soundOn()) {
         show(d.clapping, true);
         show(d.themeSt, false);
@@ -87,20 +82,18 @@ void closingActions(D& d, const LevelEnd& end, int lastStep) {
     d.waveStep(lastStep) = false;
 }
 
-template <class D>
-void levelEnd(D& d, const LevelEnd& end, int lastStep) {
+void levelEnd(WaveDirector& d, const LevelEnd& end, const levels::Level& level, int lastStep) {
     if (end.form == EndForm::EachFrame) {
         if (!end.endText.empty()) setText(d.WaveText, end.endText);
-        levelEndActions(d, end);
+        levelEndActions(d, end, level);
         if (d.countdown < 0) closingActions(d, end, lastStep);
     } else if (d.countdown < 0) {
-        levelEndActions(d, end);
+        levelEndActions(d, end, level);
         closingActions(d, end, lastStep);
     }
 }
 
-template <class D>
-void runStep(D& d, const WaveProgram& program, int k) {
+void runStep(WaveDirector& d, const WaveProgram& program, const levels::Level& level, int k) {
     const Wave& wave = program.waves[k - 1];
     switchMusic(d, wave.music);
     if (!wave.fixedText.empty()) setText(d.WaveText, wave.fixedText);
@@ -132,7 +125,7 @@ void runStep(D& d, const WaveProgram& program, int k) {
         }
         return;
     }
-    levelEnd(d, program.end, k);
+    levelEnd(d, program.end, level, k);
 }
 
 }  // namespace
@@ -143,15 +136,11 @@ std::string waveText(const Wave& wave, int number, const std::string& ip) {
     return std::string(wave.persianPrefix) + std::to_string(number);
 }
 
-template <class Director>
-void runWaveProgram(Director& director, const WaveProgram& program) {
+void runWaveProgram(WaveDirector& director, const WaveProgram& program, const levels::Level& level) {
     const int waves = static_cast<int>(program.waves.size());
     // In wave order, so the wave after a handover spawns in the same frame.
     for (int k = 1; k <= waves; ++k)
-        if (director.waveStep(k) && (k == 1 || !director.waveStep(k - 1))) runStep(director, program, k);
+        if (director.waveStep(k) && (k == 1 || !director.waveStep(k - 1))) runStep(director, program, level, k);
 }
-
-template void runWaveProgram(WMGraveOneFloorTenwave&, const WaveProgram&);
-template void runWaveProgram(WMWinterOneFloorTenwaves&, const WaveProgram&);
 
 }  // namespace game::waves

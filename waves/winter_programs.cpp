@@ -31,14 +31,12 @@ constexpr auto kTen = withPersianPrefix(std::to_array<Wave>({
 constexpr WaveProgram kFiveProgram{
     "Winter five-wave", kFive,
     {.form = EndForm::EachFrame, .markFrom = 3, .markTo = 4, .afterMark = AfterMark::Flush,
-     .rewardedVideo = false, .pointsKey = "emtzlevelThreesingle",
-     .finalMusic = true, .endText = {}}};
+     .rewardedVideo = false, .finalMusic = true, .endText = {}}};
 
 constexpr WaveProgram kTenProgram{
     "Winter ten-wave", kTen,
     {.form = EndForm::EachFrame, .markFrom = 6, .markTo = 7, .afterMark = AfterMark::Upload,
-     .rewardedVideo = true, .pointsKey = "emtzlevelSixsingle",
-     .finalMusic = true, .endText = {}}};
+     .rewardedVideo = true, .finalMusic = true, .endText = {}}};
 
 }  // namespace
 

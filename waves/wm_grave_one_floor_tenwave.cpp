@@ -1,21 +1,26 @@
 #include "waves/wm_grave_one_floor_tenwave.h"
 
 #include "actors/level/object_pooler.h"
-#include "waves/director_model.h"
 #include "waves/programs.h"
-#include "waves/wave_step.h"
 
 namespace game {
 namespace {
 
-constexpr waves::WorldLevels kLevels{{
-    {"GraveOnefloorFiveWavesSingle", "5", "emtzlevelTwosingle", true},
-    {"GraveOnefloorTenWavesSingle", "10", "emtzlevelFivesingle", false},
-    {"GraveOnefloorTwentyWavesSingle", "20", "emtzlevelEightsingle", false},
-    {"GraveOnefloorInfinityWavesSingle", "50", "", false},
-}};
+using waves::PointsReset;
+
+// The programs by length; the twenty- and fifty-wave levels have none yet and spawn nothing.
+// While the hero is dead the five-wave level's points are zeroed before its program, the ten-
+// and twenty-wave levels' after it, and the fifty-wave level's never.
+waves::DirectorPlan gravePlan() {
+    return {{{&waves::graveFiveWaves(), PointsReset::BeforeProgram},
+             {&waves::graveTenWaves(), PointsReset::AfterProgram},
+             {nullptr, PointsReset::AfterProgram},
+             {nullptr, PointsReset::Never}}};
+}
 
 }  // namespace
+
+WMGraveOneFloorTenwave::WMGraveOneFloorTenwave() : WaveDirector(levels::World::Grave, gravePlan()) {}
 
 WMGraveOneFloorTenwave* WMGraveOneFloorTenwave::Instance() {
     if (!instance_)
@@ -25,21 +30,10 @@ WMGraveOneFloorTenwave* WMGraveOneFloorTenwave::Instance() {
 }
 
 void WMGraveOneFloorTenwave::onStart() {
-    waves::armFirstWave(*this);
+    armFirstWave();
     startRoutine(BatClouds());
     startRoutine(ChooseLevel());
 }
-
-void WMGraveOneFloorTenwave::onUpdate() { waves::directorFrame(*this, kLevels); }
-
-void WMGraveOneFloorTenwave::RunFiveWaves() { waves::runWaveProgram(*this, waves::graveFiveWaves()); }
-void WMGraveOneFloorTenwave::RunTenWaves() { waves::runWaveProgram(*this, waves::graveTenWaves()); }
-// The twenty- and fifty-wave programs have no tables yet: those levels spawn nothing.
-void WMGraveOneFloorTenwave::RunTwentyWaves() {}
-void WMGraveOneFloorTenwave::RunInfinityWaves() {}
-
-engine::Routine WMGraveOneFloorTenwave::ChooseLevel() { return waves::chooseLevel(*this, kLevels); }
-engine::Routine WMGraveOneFloorTenwave::WinSequence() { return waves::winSequence(allskyrocket, YouWin); }
 
 engine::Routine WMGraveOneFloorTenwave::BatClouds() {
     co_await engine::waitSeconds(3.0f);
@@ -62,7 +56,5 @@ void WMGraveOneFloorTenwave::releaseBatCloud(const engine::Handle<engine::GameOb
     cloud->transform().setPosition(at->transform().position());
     cloud->setActive(true);
 }
-
-void WMGraveOneFloorTenwave::describe(nlohmann::json& probe) const { waves::describeDirector(*this, probe); }
 
 }  // namespace game

@@ -1,58 +1,36 @@
 #pragma once
 // The Grave world's one-floor director: once a hero is picked it runs the chosen level's waves
 // frame by frame, from the first spawn to the win display; its bat clouds pass over the level
-// on their own timetable from the start.
+// on their own timetable from the start. Boss waves copy Boss B.
 
-#include "engine/core/engine.h"
-#include "waves/wave_flags.h"
-
-#include <nlohmann/json_fwd.hpp>
-
-#include <string>
-
-namespace engine {
-class Text;
-}
+#include "waves/wave_director.h"
 
 namespace game {
 
-class WMGraveOneFloorTenwave : public engine::Component, public waves::WaveFlags {
+class WMGraveOneFloorTenwave : public waves::WaveDirector {
 public:
     // --- set by the scene ---
-    engine::Handle<engine::GameObject> spawnPosRightOne, SpawnPosRightTwo, spawnPosLeftOne, SpawnPosLeftTwo;
-    engine::Handle<engine::GameObject> bottlespawnPosOne, bottlespawnPosTwo;
     engine::Handle<engine::GameObject> batpos1, batpos2, batpos3;
-    engine::Handle<engine::GameObject> lastBottle, lastEnemy;
     engine::Prefab bossBpref;
-    engine::Handle<engine::GameObject> YouWin, admobObj, bossSt, themeSt, clapping, allskyrocket, finalmusic;
-    engine::Handle<engine::Text> WaveText, currentlevelwavestxt;
 
-    // --- own state ---
-    float countdown = 0.0f;
-    int remainingCount = 0;
-    int spawnRepeat = 0;
-    int waveCounter = 0;
-    std::string selectedLevel;
+    WMGraveOneFloorTenwave();
 
     // The scene's Grave director: the first active one, looked up again once it is destroyed.
     static WMGraveOneFloorTenwave* Instance();
 
     // One frame of the program of that length.
-    void RunFiveWaves();
-    void RunTenWaves();
-    void RunTwentyWaves();
-    void RunInfinityWaves();
+    void RunFiveWaves() { runLength(levels::Length::Five); }
+    void RunTenWaves() { runLength(levels::Length::Ten); }
+    void RunTwentyWaves() { runLength(levels::Length::Twenty); }
+    void RunInfinityWaves() { runLength(levels::Length::Fifty); }
 
-    engine::Routine ChooseLevel();
+    engine::Routine ChooseLevel() { return chooseLevel(); }
     engine::Routine BatClouds();
-    engine::Routine WinSequence();
-    engine::Routine Celebrate() { return WinSequence(); }
+    engine::Routine WinSequence() { return winSequence(); }
 
-    const engine::Prefab& bossPrefab() const { return bossBpref; }
+    const engine::Prefab& bossPrefab() const override { return bossBpref; }
 
     void onStart() override;
-    void onUpdate() override;
-    void describe(nlohmann::json& probe) const override;
 
 private:
     void releaseBatCloud(const engine::Handle<engine::GameObject>& at);

@@ -3,6 +3,7 @@
 // It tells the hero when a grabbable enemy is inside and everybody whether the area is open.
 
 #include "engine/core/engine.h"
+#include "services/update_order.h"
 
 #include <string>
 
@@ -30,8 +31,7 @@ public:
     void onTriggerBegin(engine::Collider& other) override { holdIfGrabbable(other); }
     void onTriggerStay(engine::Collider& other) override { holdIfGrabbable(other); }
     void onTriggerEnd(engine::Collider& other) override;
-    // Before the hero and the enemies, so whoever reads boxdisabled in a frame sees that frame's.
-    int defaultUpdateOrder() const override { return -1; }
+    int defaultUpdateOrder() const override { return update_order::kGrabArea; }
 
 private:
     void holdIfGrabbable(engine::Collider& other);

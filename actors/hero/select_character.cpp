@@ -1,13 +1,7 @@
 #include "actors/hero/select_character.h"
 
 namespace game {
-namespace {
-
-void show(const engine::Handle<engine::GameObject>& object, bool active) {
-    if (object) object->setActive(active);
-}
-
-}  // namespace
+using engine::show;
 
 selectCharacter::selectCharacter() {
     defineHandler("SelectBrumkel", [this] { SelectBrumkel(); });

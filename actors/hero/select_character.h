@@ -3,6 +3,7 @@
 // object, camera, buttons and icon, hides the other hero's, and lets the waves begin.
 
 #include "engine/core/engine.h"
+#include "services/update_order.h"
 
 namespace game {
 
@@ -35,8 +36,7 @@ public:
 
     void onCreate() override;
     void onStart() override;
-    // Starts before the directors, so none of them sees a pick left over from the last level.
-    int defaultUpdateOrder() const override { return -900; }
+    int defaultUpdateOrder() const override { return update_order::kHeroChoice; }
 };
 
 }  // namespace game

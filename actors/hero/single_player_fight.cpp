@@ -3,7 +3,7 @@
 #include "actors/hero/single_player.h"
 
 #include "engine/platform/device.h"
-#include "engine/platform/settings.h"
+#include "services/sound_setting.h"
 
 namespace game {
 
@@ -54,7 +54,7 @@ void SinglePlayer::drink() {
 }
 
 void SinglePlayer::vibrate() {
-    if (engine::Settings::getString("sound", "").empty()) engine::Device::vibrate();
+    if (services::soundOn()) engine::Device::vibrate();
 }
 
 }  // namespace game

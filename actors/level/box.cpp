@@ -7,6 +7,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/sprite_renderer.h"
 #include "services/admob_manager.h"
+#include "services/scene_names.h"
 
 #include <nlohmann/json.hpp>
 
@@ -132,7 +133,7 @@ void box::tryagain() { reloadLevel(); }
 
 void box::goTomenu() {
     if (AdmobManager* ads = AdmobManager::Instance()) ads->UserOptToWatchAd();
-    leaveLevelFor("Menu");
+    leaveLevelFor(scene_names::kMenu);
 }
 
 }  // namespace game

@@ -5,63 +5,26 @@
 #include "actors/level/score_manager.h"
 #include "engine/platform/settings.h"
 #include "engine/ui/text.h"
+#include "services/level_catalogue.h"
+#include "services/sound_setting.h"
+#include "services/scene_names.h"
 
 #include <nlohmann/json.hpp>
 
-#include <array>
 #include <string>
 
 namespace game {
 namespace {
 
-// The single-player levels of each world and floor count, by length (five waves come on one
-// floor only).
-constexpr std::array<std::string_view, 4> kSpringOneFloor = {
-    "SpringOnefloorFiveWavesSingle", "SpringOnefloorTenWavesSingle", "SpringOnefloorTwentyWavesSingle",
-    "SpringOnefloorInfinityWavesSingle"};
-constexpr std::array<std::string_view, 4> kGraveOneFloor = {
-    "GraveOnefloorFiveWavesSingle", "GraveOnefloorTenWavesSingle", "GraveOnefloorTwentyWavesSingle",
-    "GraveOnefloorInfinityWavesSingle"};
-constexpr std::array<std::string_view, 4> kWinterOneFloor = {
-    "WinterOnefloorFiveWavesSingle", "WinterOnefloorTenWavesSingle", "WinterOnefloorTwentyWavesSingle",
-    "WinterOnefloorInfinityWavesSingle"};
-constexpr std::array<std::string_view, 3> kSpringTwoFloors = {
-    "SpringTwofloorsTenWavesSingle", "SpringTwofloorsTwentyWavesSingle", "SpringTwofloorsInfinityWavesSingle"};
-constexpr std::array<std::string_view, 3> kGraveTwoFloors = {
-    "GraveTwofloorsTenWavesSingle", "GraveTwofloorsTwentyWavesSingle", "GraveTwofloorsInfinityWavesSingle"};
-constexpr std::array<std::string_view, 3> kWinterTwoFloors = {
-    "WinterTwofloorsTenWavesSingle", "WinterTwofloorsTwentyWavesSingle", "WinterTwofloorsInfinityWavesSingle"};
+using levels::Floors;
+using levels::Level;
+using levels::World;
+using engine::show;
 
-template <size_t N>
-bool among(std::string_view level, const std::array<std::string_view, N>& levels) {
-    for (std::string_view l : levels)
-        if (l == level) return true;
-    return false;
+// A single-player level of that world and floor count.
+bool isLevelOf(const Level* level, World world, Floors floors) {
+    return level && level->mode == levels::Mode::Single && level->world == world && level->floors == floors;
 }
-
-void setActive(const engine::Handle<engine::GameObject>& object, bool active) {
-    if (object) object->setActive(active);
-}
-
-// Spring, Grave, Winter within each length; five, ten, twenty, fifty; then the first two-floor level.
-struct NextLevelRow {
-    std::string_view current;
-    std::string_view next;
-};
-constexpr NextLevelRow kNextLevels[] = {
-    {"SpringOnefloorFiveWavesSingle", "GraveOnefloorFiveWavesSingle"},
-    {"GraveOnefloorFiveWavesSingle", "WinterOnefloorFiveWavesSingle"},
-    {"WinterOnefloorFiveWavesSingle", "SpringOnefloorTenWavesSingle"},
-    {"SpringOnefloorTenWavesSingle", "GraveOnefloorTenWavesSingle"},
-    {"GraveOnefloorTenWavesSingle", "WinterOnefloorTenWavesSingle"},
-    {"WinterOnefloorTenWavesSingle", "SpringOnefloorTwentyWavesSingle"},
-    {"SpringOnefloorTwentyWavesSingle", "GraveOnefloorTwentyWavesSingle"},
-    {"GraveOnefloorTwentyWavesSingle", "WinterOnefloorTwentyWavesSingle"},
-    {"WinterOnefloorTwentyWavesSingle", "SpringOnefloorInfinityWavesSingle"},
-    {"SpringOnefloorInfinityWavesSingle", "GraveOnefloorInfinityWavesSingle"},
-    {"GraveOnefloorInfinityWavesSingle", "WinterOnefloorInfinityWavesSingle"},
-    {"WinterOnefloorInfinityWavesSingle", "SpringTwofloorsTenWavesSingle"},
-};
 
 }  // namespace
 
@@ -71,41 +34,41 @@ levelManager::levelManager() {
 }
 
 std::string_view levelManager::nextLevel(std::string_view level, std::string_view playMode) {
-    // No level, or the test mode, counts as the first one.
-    if (level.empty() || playMode == "test") return kNextLevels[0].next;
-    for (const NextLevelRow& row : kNextLevels)
-        if (row.current == level) return row.next;
-    return "";
+    // No level, or the test mode, counts as the first one of the order of play.
+    if (level.empty() || playMode == "test") return levels::catalogue().front().next;
+    const Level* row = levels::find(level);
+    return row ? row->next : "";
 }
 
 void levelManager::onCreate() {
     selectedLevel = engine::Settings::getString("SelectedLevel", "");
     playMode = engine::Settings::getString("mode", "");
-    if (engine::Settings::getString("missionDialog", "").empty()) setActive(missionPanel, true);
-    if (engine::Settings::getString("sound", "") == "off") silenceMusic();
-    if (timeCounter) timeCounter->gameObject().setActive(false);
+    if (engine::Settings::getString("missionDialog", "").empty()) show(missionPanel, true);
+    if (!services::soundOn()) silenceMusic();
+    show(timeCounter, false);
 }
 
 void levelManager::onStart() {
-    if (engine::Settings::getString("sound", "") == "off") silenceMusic();
+    if (!services::soundOn()) silenceMusic();
 
-    const bool spring = selectedLevel.empty() || playMode == "test" || among(selectedLevel, kSpringOneFloor);
-    const bool grave = among(selectedLevel, kGraveOneFloor);
-    const bool winter = among(selectedLevel, kWinterOneFloor);
-    setActive(WMSpringOneFloorObj, spring);
-    setActive(WMGraveOnefloorObj, grave);
-    setActive(WMWinterOnefloorObj, winter);
-    setActive(BGSpringOneFloor, spring);
-    setActive(BGGraveOnefloor, grave);
-    setActive(BGWinterOnefloor, winter);
+    const Level* level = levels::find(selectedLevel);
+    const bool spring = selectedLevel.empty() || playMode == "test" || isLevelOf(level, World::Spring, Floors::One);
+    const bool grave = isLevelOf(level, World::Grave, Floors::One);
+    const bool winter = isLevelOf(level, World::Winter, Floors::One);
+    show(WMSpringOneFloorObj, spring);
+    show(WMGraveOnefloorObj, grave);
+    show(WMWinterOnefloorObj, winter);
+    show(BGSpringOneFloor, spring);
+    show(BGGraveOnefloor, grave);
+    show(BGWinterOnefloor, winter);
 
-    const bool graveTwoFloors = among(selectedLevel, kGraveTwoFloors);
-    const bool winterTwoFloors = among(selectedLevel, kWinterTwoFloors);
-    setActive(BGSpringTwoFloors, among(selectedLevel, kSpringTwoFloors));
+    const bool graveTwoFloors = isLevelOf(level, World::Grave, Floors::Two);
+    const bool winterTwoFloors = isLevelOf(level, World::Winter, Floors::Two);
+    show(BGSpringTwoFloors, isLevelOf(level, World::Spring, Floors::Two));
     // The shared two-floor background is only ever switched on; the scene decides its start.
-    if (graveTwoFloors || winterTwoFloors) setActive(AllTwofloorsBg, true);
-    setActive(BGGraveTwofloors, graveTwoFloors);
-    setActive(BGWinterTwofloors, winterTwoFloors);
+    if (graveTwoFloors || winterTwoFloors) show(AllTwofloorsBg, true);
+    show(BGGraveTwofloors, graveTwoFloors);
+    show(BGWinterTwofloors, winterTwoFloors);
 }
 
 void levelManager::describe(nlohmann::json& probe) const {
@@ -118,12 +81,12 @@ void levelManager::onLateUpdate() {
 }
 
 void levelManager::silenceMusic() {
-    setActive(ThemeSoundTrack, false);
-    setActive(BossSoundTrack, false);
+    show(ThemeSoundTrack, false);
+    show(BossSoundTrack, false);
 }
 
 void levelManager::okformission() {
-    setActive(missionPanel, false);
+    show(missionPanel, false);
     if (engine::Settings::getString("missionDialog", "").empty()) engine::Settings::setString("missionDialog", "ok");
 }
 
@@ -133,7 +96,7 @@ void levelManager::Nextlevelbtn() {
     std::string_view next = nextLevel(selectedLevel, playMode);
     if (next.empty()) return;
     engine::Settings::setString("SelectedLevel", std::string(next));
-    leaveLevelFor("Loading");
+    leaveLevelFor(scene_names::kLoading);
 }
 
 }  // namespace game

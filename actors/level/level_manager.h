@@ -5,6 +5,7 @@
 // level from the win panel.
 
 #include "engine/core/engine.h"
+#include "services/update_order.h"
 
 #include <string>
 #include <string_view>
@@ -44,8 +45,7 @@ public:
     // After the frame steps, so the music stops in the very frame the box breaks.
     void onLateUpdate() override;
     void describe(nlohmann::json& probe) const override;
-    // Switches the directors on before any of them starts.
-    int defaultUpdateOrder() const override { return -850; }
+    int defaultUpdateOrder() const override { return update_order::kLevelManager; }
 
     // The level after `level` in the order of play; "" when it has none.
     static std::string_view nextLevel(std::string_view level, std::string_view playMode);

@@ -4,6 +4,7 @@
 // deactivating it.
 
 #include "engine/core/engine.h"
+#include "services/update_order.h"
 
 #include <string>
 #include <vector>
@@ -30,7 +31,7 @@ public:
 
     void onCreate() override;
     void onStart() override;  // fills the pool once, before the first frame
-    int defaultUpdateOrder() const override { return -1000; }
+    int defaultUpdateOrder() const override { return update_order::kObjectPool; }
 
 private:
     engine::GameObject* makeCopy(const ObjectPoolItem& item);

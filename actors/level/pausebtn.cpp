@@ -1,15 +1,10 @@
 #include "actors/level/pausebtn.h"
+#include "services/scene_names.h"
 
 #include <nlohmann/json.hpp>
 
 namespace game {
-namespace {
-
-void show(const engine::Handle<engine::GameObject>& object, bool active) {
-    if (object) object->setActive(active);
-}
-
-}  // namespace
+using engine::show;
 
 void leaveLevelFor(const std::string& scene) {
     engine::Time::setTimeScale(1.0f);
@@ -43,7 +38,7 @@ void pausebtn::Continue() {
 
 void pausebtn::RestartGame() { reloadLevel(); }
 
-void pausebtn::toMainMenu() { leaveLevelFor("Menu"); }
+void pausebtn::toMainMenu() { leaveLevelFor(scene_names::kMenu); }
 
 void pausebtn::QuitGame() { engine::SceneManager::quit(); }
 

@@ -4,6 +4,7 @@
 // puts it back to 1 in every other frame.
 
 #include "engine/core/engine.h"
+#include "services/update_order.h"
 
 namespace game {
 
@@ -26,8 +27,7 @@ public:
 
     void onUpdate() override;
     void describe(nlohmann::json& probe) const override;
-    // Before the hero and the directors: their writes of 0 (broken box, win) hold for the frame.
-    int defaultUpdateOrder() const override { return -500; }
+    int defaultUpdateOrder() const override { return update_order::kPause; }
 };
 
 // Loads a scene from a level that may have stopped game time: the next scene starts at 1.

@@ -2,32 +2,17 @@
 
 #include "engine/platform/settings.h"
 #include "engine/platform/web.h"
+#include "services/level_catalogue.h"
 #include "services/pending_upload.h"
 #include "services/service_requests.h"
 #include "services/web_failure.h"
 
-#include <array>
 #include <functional>
 #include <limits>
 
 namespace game {
 
 namespace {
-
-constexpr std::array<LevelPoints, 12> kLevelPoints = {{
-    {"SpringOnefloorFiveWavesSingle", "emtzlevelOnesingle", 0},
-    {"GraveOnefloorFiveWavesSingle", "emtzlevelTwosingle", 0},
-    {"WinterOnefloorFiveWavesSingle", "emtzlevelThreesingle", 0},
-    {"SpringOnefloorTenWavesSingle", "emtzlevelFoursingle", 0},
-    {"GraveOnefloorTenWavesSingle", "emtzlevelFivesingle", 0},
-    {"WinterOnefloorTenWavesSingle", "emtzlevelSixsingle", 0},
-    {"SpringOnefloorTwentyWavesSingle", "emtzlevelSevensingle", 0},
-    {"GraveOnefloorTwentyWavesSingle", "emtzlevelEightsingle", 0},
-    {"WinterOnefloorTwentyWavesSingle", "emtzlevelNinesingle", 0},
-    {"SpringOnefloorInfinityWavesSingle", "emtzlevelTensingle", 500},
-    {"GraveOnefloorInfinityWavesSingle", "emtzlevelElevensingle", 500},
-    {"WinterOnefloorInfinityWavesSingle", "emtzlevelTwelvesingle", 500},
-}};
 
 // Stored totals come from a file the player can edit: never overflow on them.
 int saturatingAdd(int a, int b) {
@@ -42,12 +27,6 @@ const services::ServiceRequest& scoreRequest() { return services::serviceRequest
 std::string storedTotal() { return std::to_string(engine::Settings::getInt("emtz", 0)); }
 
 }  // namespace
-
-const LevelPoints* levelPoints(std::string_view level) {
-    for (const LevelPoints& row : kLevelPoints)
-        if (row.level == level) return &row;
-    return nullptr;
-}
 
 ScoreManager::ScoreManager() : uploadPath(scoreRequest().path) {
     guardMask_ = static_cast<int>(std::hash<const void*>{}(this) & 0x7fffffff) | 0x2a5b;
@@ -105,9 +84,11 @@ void ScoreManager::showPoints() {
 
 void ScoreManager::UpdateTotalScore() {
     selectedLevel = engine::Settings::getString("SelectedLevel", "");
-    const LevelPoints* row = levelPoints(selectedLevel);
-    if (!row) return;
-    engine::Settings::setInt("emtz", saturatingAdd(engine::Settings::getInt(std::string(row->key), 0), row->added));
+    // Two-floor, two-player, network and unknown levels keep no points: nothing changes.
+    const levels::Level* level = levels::find(selectedLevel);
+    if (!level || level->pointsKey.empty()) return;
+    engine::Settings::setInt("emtz",
+                             saturatingAdd(engine::Settings::getInt(std::string(level->pointsKey), 0), level->bonus));
     startPointsUpload();
 }
 

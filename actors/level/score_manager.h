@@ -6,22 +6,11 @@
 #include "engine/core/engine.h"
 #include "engine/ui/text.h"
 #include "services/single_upload.h"
+#include "services/update_order.h"
 
 #include <string>
-#include <string_view>
 
 namespace game {
-
-// A one-floor single-player level: the settings key its director writes its points under, and
-// what the level's end adds to them on the way into "emtz".
-struct LevelPoints {
-    std::string_view level;
-    std::string_view key;
-    int added;
-};
-
-// The row of a level identifier; nullptr for two-floor, two-player, network and unknown levels.
-const LevelPoints* levelPoints(std::string_view level);
 
 class ScoreManager : public engine::Component {
 public:
@@ -46,7 +35,7 @@ public:
     void onStart() override;
     void onUpdate() override;
     void onDisable() override;
-    int defaultUpdateOrder() const override { return -900; }  // guard checked before others read the points
+    int defaultUpdateOrder() const override { return update_order::kScoreKeeper; }
 
 private:
     void addPoints(int points);

@@ -112,4 +112,14 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
 };
 
+// Switches a scene field's object on or off; a field the scene left empty is passed over.
+inline void show(const Handle<GameObject>& object, bool shown) {
+    if (object) object->setActive(shown);
+}
+// The same for the object of a component (a text, an image).
+template <class C>
+void show(const Handle<C>& component, bool shown) {
+    if (component) component->gameObject().setActive(shown);
+}
+
 }  // namespace engine

@@ -3,9 +3,13 @@
 #include "engine/core/game_object.h"
 #include "engine/core/trace.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 
 namespace engine {
+
+void Text::describe(nlohmann::json& probe) const { probe["text"] = text_; }
 
 void Text::setText(std::string text) {
     if (text == text_) return;

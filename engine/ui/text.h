@@ -7,6 +7,7 @@
 #include "engine/ui/ui_element.h"
 
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -25,10 +26,16 @@ public:
     const TextStyle& style() const { return style_; }
 
     void drawElement(Painter& painter, const Rect& rect) override;
+    void describe(nlohmann::json& probe) const override;  // what it says
 
 private:
     std::string text_;
     TextStyle style_;
 };
+
+// Sets a scene field's text; a field the scene left empty is passed over.
+inline void setText(const Handle<Text>& text, std::string_view value) {
+    if (text) text->setText(std::string(value));
+}
 
 }  // namespace engine

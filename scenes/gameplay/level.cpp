@@ -7,11 +7,11 @@
 #include "actors/hero/ceilling_controller.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/layers.h"
-#include "engine/physics/physics.h"
 #include "engine/render/looks.h"
 #include "engine/ui/canvas.h"
 #include "scenes/prefabs/hero.h"
 #include "scenes/prefabs/hero_looks.h"
+#include "services/physics_layers.h"
 
 #include <vector>
 
@@ -109,11 +109,8 @@ void buildZones(engine::Scene& scene) {
     // the crypt itself, which only the heroes stand on.
     const float cryptX = kCryptLeft + kCryptWidth / 2;
     GameObject& crypt = place(scene, "Crypt", {cryptX, kGroundTop + kCryptHeight / 2, 0}, "crypt", -30);
-    crypt.setLayer(prefabs::kLedgeLayer);
+    crypt.setLayer(game::layers::kLedge);
     box(crypt, {kCryptWidth, kCryptHeight});
-    const int player = engine::Layers::named("Player");
-    for (int layer = 0; layer < engine::Layers::kCount; ++layer)
-        if (layer != player) engine::Physics::ignoreLayerCollision(prefabs::kLedgeLayer, layer);
     GameObject& roof = scene.create("Upground");
     roof.setTag("Upground");
     roof.transform().setPosition({cryptX, kGroundTop + kCryptHeight, 0});
@@ -127,6 +124,7 @@ void buildZones(engine::Scene& scene) {
 }  // namespace
 
 void buildLevel(engine::Scene& scene, GamePlayParts& parts) {
+    game::layers::defineLayers();  // the crypt's ledge and the box keep their rules in every level
     defineLooks();
     const float midX = (kGroundLeft + kGroundRight) / 2;
 

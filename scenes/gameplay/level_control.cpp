@@ -11,8 +11,6 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/music.h"
 #include "engine/physics/box_collider.h"
-#include "engine/physics/layers.h"
-#include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/looks.h"
 #include "engine/render/sprite_renderer.h"
@@ -22,6 +20,7 @@
 #include "engine/ui/panel.h"
 #include "engine/ui/text.h"
 #include "scenes/gameplay/gameplay_builder.h"
+#include "services/physics_layers.h"
 #include "services/add_coin.h"
 #include "services/admob_manager.h"
 
@@ -38,7 +37,6 @@ using engine::Shape;
 using engine::Vec2;
 
 constexpr float kBoxHealth = 30.0f;  // the box's maximum, and its health at the start
-constexpr int kBoxLayer = 11;        // beside "Player" (9) and "Enemy" (10)
 constexpr Vec2 kButtonSize{280, 56};
 constexpr Vec2 kDialogSize{680, 320};
 constexpr Vec2 kCentre{0.5f, 0.5f};
@@ -137,12 +135,11 @@ std::shared_ptr<engine::AnimatorController> boxAnimations() {
 }
 
 game::box& buildBox(Scene& scene, GameObject& canvas, GamePlayParts& parts) {
-    // The hero walks past the box; enemies run into it and strike it.
-    engine::Layers::define(kBoxLayer, "Box");
-    if (int player = engine::Layers::named("Player"); player >= 0) engine::Physics::ignoreLayerCollision(player, kBoxLayer);
+    // The hero walks past the box (its layer does not touch the heroes'); enemies run into it
+    // and strike it.
     GameObject& object = scene.create("box");
     object.setTag("box");
-    object.setLayer(kBoxLayer);
+    object.setLayer(game::layers::kBox);
     object.transform().setPosition({-1, -2.4f, 0});  // on the ground, beside the hero's start
     auto& body = object.addComponent<engine::Rigidbody>();
     body.setFreezeRotation(true);
@@ -152,7 +149,7 @@ game::box& buildBox(Scene& scene, GameObject& canvas, GamePlayParts& parts) {
     // a blow that reaches both shapes still hurts the box once.
     GameObject& area = scene.create("boxArea", &object);
     area.setTag("box");
-    area.setLayer(kBoxLayer);
+    area.setLayer(game::layers::kBox);
     auto& sense = area.addComponent<engine::BoxCollider>();
     sense.setSize({1.5f, 1.1f});
     sense.setTrigger(true);

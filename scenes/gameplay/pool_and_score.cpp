@@ -6,30 +6,16 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "scenes/gameplay/gameplay_builder.h"
+#include "scenes/gameplay/pool_items.h"
 
 namespace scenes::gameplay {
 
 namespace {
 
-// What the level fetches by tag. Each pooled template is registered under its tag; an item
-// whose template does not exist (yet) is left out. Every item may grow, since callers count on
-// an object for each fetch (a fifty-wave level asks for up to nine in one frame).
-struct PoolEntry {
-    const char* tag;
-    int amount;
-};
-constexpr PoolEntry kPoolEntries[] = {
-    {"Thin", 8},        {"Fat", 6},          {"Dog", 6},           {"MuzziYellow", 4}, {"MuzziGreen", 4},
-    {"MuzziHell", 4},   {"lifebottle", 3},   {"bullet", 10},       {"shapalagh", 5},   {"MHbullet", 8},
-    {"MGbullet", 8},    {"EFthindeath", 4},  {"EFfatdeath", 4},    {"EFdogdeath", 4},  {"EFmuzzideath", 4},
-    {"BDeathFx", 2},    {"RockHitFx", 6},    {"BatCloudFx", 1},    {"EDeathFx", 4},
-};
-
 void buildPool(engine::Scene& scene, GamePlayParts& parts) {
     engine::GameObject& object = scene.create("ObjectPooler");
     auto& pool = object.addComponent<game::ObjectPooler>();
-    for (const PoolEntry& entry : kPoolEntries)
-        if (engine::Templates::has(entry.tag)) pool.itemsToPool.push_back({entry.amount, engine::Prefab{entry.tag}, true});
+    pool.itemsToPool = levelPoolItems();
     parts.pool = &object;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/physics/rigidbody.h"
 #include "scenes/prefabs/hero_clips.h"
 #include "scenes/prefabs/hero_looks.h"
+#include "services/physics_layers.h"
 
 #include <memory>
 
@@ -21,7 +22,6 @@ using engine::AnimatorController;
 using engine::GameObject;
 using engine::Vec2;
 
-constexpr int kPlayerLayer = 9;
 constexpr Vec2 kBodySize{0.7f, 1.3f};
 
 GameObject& child(GameObject& parent, const char* name, Vec2 at) {
@@ -40,7 +40,7 @@ engine::BoxCollider& triggerBox(GameObject& object, Vec2 offset, Vec2 size) {
 
 void buildHero(GameObject& root, const HeroLooks& looks,
                const std::shared_ptr<const AnimatorController>& controller) {
-    root.setLayer(kPlayerLayer);
+    root.setLayer(game::layers::kPlayer);
     auto& body = root.addComponent<engine::Rigidbody>();
     body.setMass(1.0f);
     body.setGravityScale(1.5f);
@@ -64,14 +64,14 @@ void buildHero(GameObject& root, const HeroLooks& looks,
     // Authored open: the grab area closes itself when it sets up.
     GameObject& grabArea = child(root, kGrabArea, {0.0f, 0.0f});
     grabArea.setTag("grab");
-    grabArea.setLayer(kPlayerLayer);
+    grabArea.setLayer(game::layers::kPlayer);
     triggerBox(grabArea, kGrabAreaOffset, kGrabAreaSize);
     grabArea.addComponent<game::grab>().grabsound = looks.prefix + "_grab";
 
     for (const HitArea& area : kHitAreas) {
         GameObject& hit = child(root, area.name, {0.0f, 0.0f});
         hit.setTag(area.tag);
-        hit.setLayer(kPlayerLayer);
+        hit.setLayer(game::layers::kPlayer);
         triggerBox(hit, area.offset, area.size);
         hit.setActive(false);
     }
@@ -108,8 +108,7 @@ void buildLifeBottle(GameObject& root) {
 }  // namespace
 
 void registerHeroes() {
-    engine::Layers::define(kPlayerLayer, "Player");
-    engine::Layers::define(kLedgeLayer, "Ledge");
+    game::layers::defineLayers();
     defineHeroLooks();
     engine::Templates::define(kBrumkel, "Player", [](GameObject& root) {
         static const auto controller = heroController(brumkelLooks());

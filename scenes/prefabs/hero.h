@@ -16,12 +16,7 @@ inline constexpr const char* kBrumkel = "Brumkel";
 inline constexpr const char* kZaravUvaze = "ZaravUvaze";
 inline constexpr const char* kLifeBottle = "lifebottle";
 inline constexpr const char* kSlap = "shapalagh";
-// Raised ground that only the heroes stand on ("Ledge"): enemies pass through it, so it never
-// blocks their chase.
-inline constexpr int kLedgeLayer = 12;
-
-// Registers the hero, bottle and slap templates and names the heroes' layers, "Player" and
-// "Ledge".
+// Registers the hero, bottle and slap templates and names the game's layers.
 void registerHeroes();
 // The slap: a pooled blow all round the spot where it appears, that gives itself back.
 void registerSlap();

@@ -5,10 +5,10 @@
 #include "engine/audio/audio.h"
 #include "engine/core/engine.h"
 #include "engine/physics/box_collider.h"
-#include "engine/physics/layers.h"
 #include "engine/render/looks.h"
 #include "scenes/prefabs/hero.h"
 #include "scenes/prefabs/hero_looks.h"
+#include "services/physics_layers.h"
 
 #include <cmath>
 #include <memory>
@@ -55,7 +55,7 @@ void buildSlap(engine::GameObject& root) {
     root.addComponent<engine::Animator>().setController(controller);
     engine::GameObject& hit = root.scene().create(kSlapHit, &root);
     hit.setTag("playerhitspro");
-    if (int player = engine::Layers::named("Player"); player >= 0) hit.setLayer(player);
+    hit.setLayer(game::layers::kPlayer);
     auto& box = hit.addComponent<engine::BoxCollider>();
     box.setTrigger(true);
     box.setSize({4.0f, 1.6f});

@@ -9,6 +9,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/layers.h"
 #include "engine/physics/physics.h"
+#include "scenes/gameplay/pool_items.h"
 #include "scenes/prefabs/enemies.h"
 #include "tests/support/headless.h"
 
@@ -26,7 +27,7 @@ void buildArena(engine::Scene& scene) {
     ground.transform().setPosition({0, kGroundTop - 1, 0});
 
     auto& pool = scene.create("ObjectPooler").addComponent<game::ObjectPooler>();
-    pool.itemsToPool = scenes::prefabs::enemyPoolItems();
+    pool.itemsToPool = scenes::gameplay::levelPoolItems();  // the level's own pool list
     scene.create("ScoreManager").addComponent<game::ScoreManager>();
 
     engine::GameObject& hero = scene.create("Hero");

@@ -1,6 +1,9 @@
 // The compiled wave tables against the level design's own rows, written out as the designers
 // keep them: "| wave | counted tags | spawned, in order | other actions | countdown |".
+#include "services/level_catalogue.h"
 #include "waves/programs.h"
+#include "waves/wm_grave_one_floor_tenwave.h"
+#include "waves/wm_winter_one_floor_tenwaves.h"
 
 #include <gtest/gtest.h>
 
@@ -150,29 +153,38 @@ TEST(WavePrograms, WinterTenWaves) {
 
 struct EndRow {
     const WaveProgram& (*program)();
+    levels::World world;
+    levels::Length length;
     EndForm form;
     int from, to;
     AfterMark after;
     bool rewardedVideo;
-    std::string_view pointsKey;
+    std::string_view pointsKey;  // of the program's level
 };
 
 TEST(WavePrograms, LevelEnds) {
+    using levels::Length;
+    using levels::World;
     const EndRow rows[] = {
-        {graveFiveWaves, EndForm::EachFrame, 2, 3, AfterMark::Flush, true, "emtzlevelTwosingle"},
-        {graveTenWaves, EndForm::Once, 5, 6, AfterMark::Nothing, true, "emtzlevelFivesingle"},
-        {winterFiveWaves, EndForm::EachFrame, 3, 4, AfterMark::Flush, false, "emtzlevelThreesingle"},
-        {winterTenWaves, EndForm::EachFrame, 6, 7, AfterMark::Upload, true, "emtzlevelSixsingle"},
+        {graveFiveWaves, World::Grave, Length::Five, EndForm::EachFrame, 2, 3, AfterMark::Flush, true, "emtzlevelTwosingle"},
+        {graveTenWaves, World::Grave, Length::Ten, EndForm::Once, 5, 6, AfterMark::Nothing, true, "emtzlevelFivesingle"},
+        {winterFiveWaves, World::Winter, Length::Five, EndForm::EachFrame, 3, 4, AfterMark::Flush, false, "emtzlevelThreesingle"},
+        {winterTenWaves, World::Winter, Length::Ten, EndForm::EachFrame, 6, 7, AfterMark::Upload, true, "emtzlevelSixsingle"},
     };
+    const WMGraveOneFloorTenwave grave;
+    const WMWinterOneFloorTenwaves winter;
     for (const EndRow& row : rows) {
         const LevelEnd& end = row.program().end;
         SCOPED_TRACE(std::string(row.program().name));
+        // The director runs the program for its level, whose points key the level end writes.
+        const WaveDirector& director = row.world == World::Grave ? static_cast<const WaveDirector&>(grave) : winter;
+        EXPECT_EQ(director.plan(row.length).program, &row.program());
+        EXPECT_EQ(levels::oneFloorSingle(row.world, row.length).pointsKey, row.pointsKey);
         EXPECT_EQ(end.form, row.form);
         EXPECT_EQ(end.markFrom, row.from);
         EXPECT_EQ(end.markTo, row.to);
         EXPECT_EQ(end.afterMark, row.after);
         EXPECT_EQ(end.rewardedVideo, row.rewardedVideo);
-        EXPECT_EQ(end.pointsKey, row.pointsKey);
         EXPECT_TRUE(end.finalMusic);
         EXPECT_TRUE(end.endText.empty());
     }

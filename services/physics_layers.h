@@ -1,0 +1,17 @@
+#pragma once
+// The game's physics layers and which of them touch. The engine names "Default" (0) and
+// "Ground" (8); the game names the rest here, and scene data puts objects on them.
+
+namespace game::layers {
+
+inline constexpr int kPlayer = 9;   // "Player": the heroes, their hit areas and grab area, the slap
+inline constexpr int kEnemy = 10;   // "Enemy": enemies and their weapons, which pass through one another
+inline constexpr int kBox = 11;     // "Box": the treasure box, which the heroes walk past
+inline constexpr int kLedge = 12;   // "Ledge": raised ground that only the heroes stand on
+
+// Names the layers and sets which of them touch: enemies pass through enemies (a wave spawned
+// at one point spreads out by chasing), heroes through the box, and a ledge touches heroes
+// alone (enemies walk through it and so never stop their chase at it). Safe to call again.
+void defineLayers();
+
+}  // namespace game::layers

@@ -1,0 +1,63 @@
+#pragma once
+// The shape every wave director has: the shared fields, coming into play, the level choice, the
+// per-frame step around the programs, and the win routine. A director is a small class on it:
+// its world, its plan (a program per level length, and when the level's points are zeroed
+// while the hero is dead), its boss template, its own routines and its own names.
+
+#include "engine/core/engine.h"
+#include "services/level_catalogue.h"
+#include "waves/director_fields.h"
+#include "waves/wave_program.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <array>
+#include <cstdint>
+
+namespace game::waves {
+
+// When the per-frame step sets the level's points key to 0 while the hero is dead.
+enum class PointsReset : std::uint8_t { BeforeProgram, AfterProgram, Never };
+
+struct LengthPlan {
+    const WaveProgram* program = nullptr;  // none yet: the level chooses its length and spawns nothing
+    PointsReset reset = PointsReset::Never;
+};
+// By level length: five, ten, twenty, fifty.
+using DirectorPlan = std::array<LengthPlan, 4>;
+
+class WaveDirector : public engine::Component, public DirectorFields {
+public:
+    levels::World world() const { return world_; }
+    const LengthPlan& plan(levels::Length length) const { return plan_[static_cast<int>(length)]; }
+    // The boss template a boss wave copies.
+    virtual const engine::Prefab& bossPrefab() const = 0;
+
+    // The level choice: reads "SelectedLevel" at once, waits for the hero pick, then sets the
+    // length of this world's level once. An empty identifier is the five-wave level; one of
+    // another world, floor count or mode sets nothing.
+    engine::Routine chooseLevel();
+    // The win display: time stops, the fireworks flash three times, the win panel shows, and
+    // the flashing goes on. Its waits run in game time, so it moves on only while the pause
+    // button's component sets the time scale back to 1 in every frame the game is not paused.
+    engine::Routine winSequence();
+
+    // The per-frame step: the chosen length's program, the level's points key zeroed while the
+    // hero is dead, and the music silenced while the hero is dead or sound is off.
+    void onUpdate() override;
+    void describe(nlohmann::json& probe) const override;
+
+protected:
+    WaveDirector(levels::World world, const DirectorPlan& plan) : world_(world), plan_(plan) {}
+
+    // Coming into play: the first wave is armed and waits for the level choice.
+    void armFirstWave();
+    // One frame of that length's program.
+    void runLength(levels::Length length);
+
+private:
+    levels::World world_;
+    DirectorPlan plan_;
+};
+
+}  // namespace game::waves
