@@ -200,6 +200,12 @@ BossSpec bossCSpec() {
     };
 }
 
+engine::KeyAction stopWalkKey() {
+    return [](GameObject& boss) {
+        if (auto* animator = boss.getComponent<engine::Animator>()) animator->setFloat("bossWalk", 0);
+    };
+}
+
 // Idle and walk follow the float "bossWalk"; every action is entered by its trigger from every
 // living state, death from all of them, and nothing leads out of death.
 std::shared_ptr<const AnimatorController> bossController(const BossSpec& spec) {
@@ -216,7 +222,13 @@ std::shared_ptr<const AnimatorController> bossController(const BossSpec& spec) {
     AnimationClip smoke(0, false);
     smoke.addAction(0, kSmoke, engine::activeKey(true));
     c->addState("Smoke", smoke);
-    for (const Action& action : spec.actions) c->addState(action.state, action.clip);
+    for (const Action& action : spec.actions) {
+        // An action ends in the idle pose: the walk shows again only when it is asked for again,
+        // so the pose never shows a walk that the boss's state does not have.
+        AnimationClip clip = action.clip;
+        clip.addAction(0, "", stopWalkKey());
+        c->addState(action.state, clip);
+    }
     c->addState(spec.deadState, spec.dead);
     c->setEntryState(spec.idleState);
 
