@@ -59,9 +59,9 @@ void addWeapon(std::vector<Shape>& s, const BossStyle& style, Vec2 hand, Vec2 ti
             break;
         case BossWeapon::Claws: {
             // Three claws spread from the hand toward the tip.
-            const Vec2 toward = (tip - hand) * 0.55f;
+            const Vec2 toward = (tip - hand) * 0.8f;
             for (float spread : {-0.18f, 0.0f, 0.18f})
-                s.push_back(Shape::line(hand, hand + toward + Vec2{0, spread}, 0.06f, style.weaponHead));
+                s.push_back(Shape::line(hand, hand + toward + Vec2{0, spread}, 0.08f, style.weaponHead));
             break;
         }
         case BossWeapon::Hammer:
