@@ -40,7 +40,7 @@ engine::Routine AddCoin::SendFreeCoinRequest() {
                             std::to_string(engine::Settings::getInt("cnAmnt", 0))});
     // Pending until the service confirms: a request cut off by a scene change is sent again.
     services::markPending(services::kFreeCoinMarker);
-    engine::WebResult result = co_await engine::WebRequests::postToService(freeCoinUrl, std::move(form));
+    engine::WebResult result = co_await services::postForm(freeCoinRequest(), freeCoinUrl, std::move(form));
     handleAnswer(result);
 }
 

@@ -20,16 +20,17 @@ const std::vector<ServiceRequest>& table() {
         {6, Service::Geolocation, Method::Post, "/json", {}, F::Json, {}, Check::Transport},
         {7, Service::Game, Method::Post, "/zup/zupfiles/updatecountry.php", {"pknkey", "email", "country"},
          F::FixedTexts, {"country updated"}, Check::Answer},
-        {8, Service::Game, Method::Post, "/zup/zupfiles/checksbtnam.php", {"pknkey", "uname", "emailom", "passom"},
-         F::FixedTexts, {"ok for verify", "username exist", "email exist"}, Check::Answer},
-        {9, Service::Game, Method::Post, "/zup/zupfiles/iruehrz.php", {"pknkey", "uname", "emailom", "ehrazcod"},
-         F::FixedTexts, {"code has sent"}, Check::Answer},
-        {9, Service::Game, Method::Post, "/zup/zupfiles/enuehrz.php", {"pknkey", "uname", "emailom", "ehrazcod"},
-         F::FixedTexts, {"code has sent"}, Check::Answer},
+        {8, Service::Game, Method::Post, "/zup/zupfiles/checksbtnam.php",
+         {"pknkey", "uname", "emailom", secretField("passom")}, F::FixedTexts, {"ok for verify", "username exist", "email exist"}, Check::Answer},
+        {9, Service::Game, Method::Post, "/zup/zupfiles/iruehrz.php",
+         {"pknkey", "uname", "emailom", secretField("ehrazcod")}, F::FixedTexts, {"code has sent"}, Check::Answer},
+        {9, Service::Game, Method::Post, "/zup/zupfiles/enuehrz.php",
+         {"pknkey", "uname", "emailom", secretField("ehrazcod")}, F::FixedTexts, {"code has sent"}, Check::Answer},
         {10, Service::Game, Method::Post, "/zup/zupfiles/finalinsertsignup.php",
-         {"pknkey", "uid", "uname", "email", "passom", "country"}, F::FixedTexts, {"signup success"}, Check::Answer},
-        {11, Service::Game, Method::Post, "/zup/zupfiles/vorod.php", {"pknkey", "emailom", "passom"}, F::FixedTexts,
-         {"user can login", "incorret password", "user doesnt exist"}, Check::Answer},
+         {"pknkey", "uid", "uname", "email", secretField("passom"), "country"}, F::FixedTexts, {"signup success"},
+         Check::Answer},
+        {11, Service::Game, Method::Post, "/zup/zupfiles/vorod.php", {"pknkey", "emailom", secretField("passom")},
+         F::FixedTexts, {"user can login", "incorret password", "user doesnt exist"}, Check::Answer},
         {12, Service::Game, Method::Post, "/zup/zupfiles/irforgetpass.php", {"pknkey", "emailom"}, F::FixedTexts,
          {"forgottenpass has sent", "email doesnt exist"}, Check::Answer},
         {13, Service::Game, Method::Post, "/zup/zupfiles/upscre.php", {"pknkey", "email", "emtz"}, F::FixedTexts,
@@ -52,7 +53,8 @@ FormFields buildForm(const ServiceRequest& request, const std::string& packageKe
                      const std::vector<std::string>& values) {
     FormFields form;
     size_t next = 0;
-    for (std::string_view name : request.fields) {
+    for (const FormField& field : request.fields) {
+        std::string_view name = field.name;
         if (name == "pknkey") {
             form.emplace_back(name, packageKey);
         } else if (next < values.size()) {
@@ -69,6 +71,17 @@ FormFields buildForm(const ServiceRequest& request, const std::string& packageKe
 
 FormFields buildForm(const ServiceRequest& request, const std::vector<std::string>& values) {
     return buildForm(request, engine::Settings::getString("pkname", ""), values);
+}
+
+std::vector<std::string> secretFields(const ServiceRequest& request) {
+    std::vector<std::string> names;
+    for (const FormField& field : request.fields)
+        if (field.secret) names.emplace_back(field.name);
+    return names;
+}
+
+engine::Future<engine::WebResult> postForm(const ServiceRequest& request, const std::string& path, FormFields form) {
+    return engine::WebRequests::postToService(path, std::move(form), secretFields(request));
 }
 
 }  // namespace game::services

@@ -1,7 +1,8 @@
 #pragma once
 // Every request the game sends, in one table: which service, method, path, form fields in
-// sending order and the fixed answers it understands. Senders build their forms from it, so a
-// field's name and place are written once.
+// sending order (each marked when its value is secret) and the fixed answers it understands.
+// Senders build their forms from it and post them through postForm, so a field's name, place
+// and secrecy are written once.
 
 #include "engine/platform/web.h"
 
@@ -37,12 +38,22 @@ enum class AnswerForm { FixedTexts, Fields, Records, WholeNumber, Json, Any };
 // What a request's sender counts as failure: only the transport, or the answer itself.
 enum class Check { Transport, Answer };
 
+// One form field of a request. A secret one (a password, a verification code) is sent, but its
+// value never reaches the trace.
+struct FormField {
+    std::string_view name;
+    bool secret = false;
+
+    constexpr FormField(const char* fieldName, bool isSecret = false) : name(fieldName), secret(isSecret) {}
+};
+constexpr FormField secretField(const char* name) { return FormField(name, true); }
+
 struct ServiceRequest {
     int number;  // the row of the table, as the service's documentation counts them
     Service service;
     Method method;
     std::string_view path;
-    std::vector<std::string_view> fields;   // in sending order; "pknkey" first on the game's service
+    std::vector<FormField> fields;          // in sending order; "pknkey" first on the game's service
     AnswerForm form;
     std::vector<std::string_view> answers;  // the fixed texts understood (an empty answer never is one)
     Check check;
@@ -60,5 +71,10 @@ FormFields buildForm(const ServiceRequest& request, const std::vector<std::strin
 // The same with the package key given.
 FormFields buildForm(const ServiceRequest& request, const std::string& packageKey,
                      const std::vector<std::string>& values);
+
+// The names of the request's secret fields.
+std::vector<std::string> secretFields(const ServiceRequest& request);
+// Posts `form` to `path` on the game's service, with the request's secret fields kept out of the trace.
+engine::Future<engine::WebResult> postForm(const ServiceRequest& request, const std::string& path, FormFields form);
 
 }  // namespace game::services

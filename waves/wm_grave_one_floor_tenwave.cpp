@@ -22,13 +22,6 @@ waves::DirectorPlan gravePlan() {
 
 WMGraveOneFloorTenwave::WMGraveOneFloorTenwave() : WaveDirector(levels::World::Grave, gravePlan()) {}
 
-WMGraveOneFloorTenwave* WMGraveOneFloorTenwave::Instance() {
-    if (!instance_)
-        if (engine::Scene* scene = engine::SceneManager::active())
-            instance_ = scene->findFirst<WMGraveOneFloorTenwave>();
-    return instance_.get();
-}
-
 void WMGraveOneFloorTenwave::onStart() {
     armFirstWave();
     startRoutine(BatClouds());

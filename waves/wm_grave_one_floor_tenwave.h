@@ -16,7 +16,7 @@ public:
     WMGraveOneFloorTenwave();
 
     // The scene's Grave director: the first active one, looked up again once it is destroyed.
-    static WMGraveOneFloorTenwave* Instance();
+    static WMGraveOneFloorTenwave* Instance() { return instance_.get(); }
 
     // One frame of the program of that length.
     void RunFiveWaves() { runLength(levels::Length::Five); }
@@ -34,7 +34,7 @@ public:
 
 private:
     void releaseBatCloud(const engine::Handle<engine::GameObject>& at);
-    static inline engine::Handle<WMGraveOneFloorTenwave> instance_;
+    static inline engine::ClassInstance<WMGraveOneFloorTenwave> instance_;
 };
 
 }  // namespace game

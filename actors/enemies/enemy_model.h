@@ -109,14 +109,6 @@ protected:
     void setAnimBool(const char* name, bool value);
     float frameTime() const;
 
-    // The first enemy of class T in the active scene, kept until it is destroyed.
-    template <class T>
-    static T* firstInstance(engine::Handle<T>& cached) {
-        if (!cached)
-            if (engine::Scene* scene = engine::SceneManager::active()) cached = scene->findFirst<T>();
-        return cached.get();
-    }
-
 private:
     const EnemyValues& values_;
 };

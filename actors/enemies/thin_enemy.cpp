@@ -41,8 +41,6 @@ constexpr float kDeadGravityScale = 4;
 constexpr float kBlinkSeconds = 0.1f;
 }  // namespace
 
-ThinEnemy* ThinEnemy::Instance() { return firstInstance(instance_); }
-
 ThinEnemy::ThinEnemy() : EnemyModel(kValues) {
     defineHandler("thinisdamageAnim", [this](int value) { thinisdamageAnim(value); });
     defineHandler("thinSwordmoves", [this] { thinSwordmoves(); });

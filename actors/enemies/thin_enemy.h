@@ -22,8 +22,9 @@ public:
 
     static const EnemyValues kValues;
 
-    // The first Thin found in the scene, kept for the rest of the scene.
-    static ThinEnemy* Instance();
+    // The first Thin found in the scene, kept until it is destroyed (a Thin back in the pool
+    // is only switched off).
+    static ThinEnemy* Instance() { return instance_.get(); }
 
     ThinEnemy();
 
@@ -47,7 +48,7 @@ public:
     engine::Routine BlinkAndPool();
 
 private:
-    static inline engine::Handle<ThinEnemy> instance_;
+    static inline engine::ClassInstance<ThinEnemy> instance_;
 };
 
 }  // namespace game

@@ -15,14 +15,6 @@ bool locksScissor(std::string_view tag) { return tag == "Fat" && !selectCharacte
 
 }  // namespace
 
-grab* grab::Instance() {
-    if (!instance_) {
-        engine::Scene* scene = engine::SceneManager::active();
-        instance_ = scene ? scene->findFirst<grab>() : nullptr;
-    }
-    return instance_.get();
-}
-
 bool grab::grabbable(std::string_view tag) {
     static constexpr std::array<std::string_view, 5> kTags = {"Thin", "MuzziGreen", "MuzziHell", "MuzziYellow", "Fat"};
     for (auto t : kTags)

@@ -22,7 +22,7 @@ public:
     engine::Handle<engine::BoxCollider> hitBox;
 
     // The grab area in play: the first active one, cached until it is destroyed.
-    static grab* Instance();
+    static grab* Instance() { return instance_.get(); }
     // Tags of the enemies that can be held.
     static bool grabbable(std::string_view tag);
 
@@ -35,7 +35,7 @@ public:
 
 private:
     void holdIfGrabbable(engine::Collider& other);
-    static inline engine::Handle<grab> instance_;
+    static inline engine::ClassInstance<grab> instance_;
 };
 
 }  // namespace game

@@ -12,14 +12,6 @@
 
 namespace game {
 
-SinglePlayer* SinglePlayer::Instance() {
-    if (!instance_) {
-        engine::Scene* scene = engine::SceneManager::active();
-        instance_ = scene ? scene->findFirst<SinglePlayer>() : nullptr;
-    }
-    return instance_.get();
-}
-
 SinglePlayer::SinglePlayer() {
     defineHandler("btnsword", [this] { btnsword(); });
     defineHandler("btnshoot", [this] { btnshoot(); });

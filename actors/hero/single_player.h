@@ -89,7 +89,7 @@ public:
     static constexpr engine::Color kTintDark{0.1f, 0.1f, 0.1f, 1};
 
     // The hero in play: the first active one, cached until it is destroyed.
-    static SinglePlayer* Instance();
+    static SinglePlayer* Instance() { return instance_.get(); }
     // Touched by a Yellow Muzzi's spin; cleared when a hero sets up.
     static inline bool MuzziFingerBool = false;
 
@@ -156,7 +156,7 @@ private:
     void fireStone(engine::Vec2 direction);
     // Runs one cooldown ring: true once its timer is past `seconds` (the ring is then reset).
     static bool coolRing(float& timer, engine::Image* ring, float seconds);
-    static inline engine::Handle<SinglePlayer> instance_;
+    static inline engine::ClassInstance<SinglePlayer> instance_;
 };
 
 }  // namespace game

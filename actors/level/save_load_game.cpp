@@ -55,7 +55,7 @@ engine::Routine SaveLoadgame::ProgressUpload() {
         values.push_back(email);
         for (int mark : progress.marks) values.push_back(std::to_string(mark));
         engine::FormFields form = services::buildForm(progressRequest(), values);
-        engine::WebResult result = co_await engine::WebRequests::postToService(uploadPath, std::move(form));
+        engine::WebResult result = co_await services::postForm(progressRequest(), uploadPath, std::move(form));
         // Any answer body counts: only a request that failed to complete or an error status fails.
         if (services::classify(result, progressRequest()) != services::Failure::None)
             services::markPending(services::kProgressMarker);

@@ -1,5 +1,7 @@
 #include "actors/level/score_manager.h"
 
+#include "engine/core/log.h"
+#include "engine/core/outside_text.h"
 #include "engine/platform/settings.h"
 #include "engine/platform/web.h"
 #include "services/level_catalogue.h"
@@ -36,14 +38,6 @@ ScoreManager::ScoreManager() : uploadPath(scoreRequest().path) {
     defineHandler("emtiazplayerhitsPro", [this] { emtiazplayerhitsPro(); });
     defineHandler("UpdateTotalScore", [this] { UpdateTotalScore(); });
     defineHandler("scoretest", [this] { scoretest(); });
-}
-
-ScoreManager* ScoreManager::Instance() {
-    if (!instance_) {
-        engine::Scene* scene = engine::SceneManager::active();
-        instance_ = scene ? scene->findFirst<ScoreManager>() : nullptr;
-    }
-    return instance_.get();
 }
 
 void ScoreManager::onStart() {
@@ -113,8 +107,9 @@ engine::Routine ScoreManager::PointsUpload() {
         upload_.sent(total);
         std::vector<std::string> values{email, total};
         engine::FormFields form = services::buildForm(scoreRequest(), values);
-        engine::WebResult result = co_await engine::WebRequests::postToService(uploadPath, std::move(form));
-        engine::Log::info(result.body);
+        engine::WebResult result = co_await services::postForm(scoreRequest(), uploadPath, std::move(form));
+        // The service's answer is outside text: escaped and cut before it reaches a terminal.
+        engine::Log::info(engine::outsideText(result.body));
         isendingscore = false;
         // Only the exact "successfully score updated" confirms the upload.
         if (services::classify(result, scoreRequest()) == services::Failure::None)

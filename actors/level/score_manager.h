@@ -22,7 +22,7 @@ public:
 
     ScoreManager();
 
-    static ScoreManager* Instance();
+    static ScoreManager* Instance() { return instance_.get(); }
 
     void emtiazplayerhits() { addPoints(1); }
     void emtiazPalakhmoon() { addPoints(2); }
@@ -49,7 +49,7 @@ private:
     int guardedPoints_ = 0;
     int guardMask_ = 0;
     services::SingleUpload upload_;
-    static inline engine::Handle<ScoreManager> instance_;
+    static inline engine::ClassInstance<ScoreManager> instance_;
 };
 
 }  // namespace game

@@ -232,7 +232,8 @@ void Animator::fireKeys(const AnimatorState& state, double from, double to) {
 bool Animator::apply(const ClipKey& key) {
     uint64_t epoch = epoch_;
     if (key.isEvent()) {
-        gameObject().sendMessage(key.handler, key.argument);
+        if (!gameObject().sendMessage(key.handler, key.argument))
+            scene().reportMissingHandler(gameObject(), key.handler, "a clip event");
     } else if (GameObject* target = resolveChildPath(gameObject(), key.childPath)) {
         key.action(*target);
     }

@@ -1,6 +1,7 @@
 #pragma once
 // One include for the engine core.
 
+#include "engine/core/class_instance.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/handle.h"

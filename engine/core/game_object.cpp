@@ -102,6 +102,12 @@ bool GameObject::sendMessage(std::string_view handler, std::optional<int> argume
     return any;
 }
 
+bool GameObject::hasHandler(std::string_view handler) const {
+    for (const auto& component : components_)
+        if (component->hasHandler(handler)) return true;
+    return false;
+}
+
 void GameObject::destroy() {
     if (destroyPending_) return;
     scene_->requestDestroy(*this);

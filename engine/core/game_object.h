@@ -87,6 +87,8 @@ public:
     // Calls the named handler on every component of this object that has it.
     // Returns whether any component had one.
     bool sendMessage(std::string_view handler, std::optional<int> argument = std::nullopt);
+    // Whether a component of this object has the named handler.
+    bool hasHandler(std::string_view handler) const;
 
     // Marks this object and its children for destruction at the end of the frame.
     void destroy();

@@ -16,7 +16,6 @@
 namespace engine {
 
 class Component;
-class RoutineScheduler;
 
 enum class WaitKind { None, NextFrame, GameSeconds, Future };
 

@@ -1,5 +1,6 @@
 #include "engine/core/scene.h"
 
+#include "engine/core/log.h"
 #include "engine/core/templates.h"
 #include "engine/core/time.h"
 #include "engine/core/trace.h"
@@ -174,6 +175,23 @@ void Scene::runFrame(float unscaledDeltaTime) {
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->animate(Time::deltaTime());
     latePhase();
     flushDestroys();
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->endOfFrame();
+}
+
+void Scene::reportMissingHandler(const GameObject& object, std::string_view handler, std::string_view caller) {
+    if (!missingHandlers_.emplace(handler).second) return;
+    Log::warning(std::string(caller) + " of " + object.name() + ": no handler \"" + std::string(handler) + "\"");
+    if (Trace::enabled())
+        Trace::event("missing-handler",
+                     {{"object", object.name()}, {"handler", std::string(handler)}, {"caller", std::string(caller)}});
+}
+
+void Scene::runPausedFrame(float unscaledDeltaTime) {
+    Time::State& st = Time::state();
+    st.frame += 1;
+    st.unscaledDeltaTime = unscaledDeltaTime;
+    st.deltaTime = 0.0f;
+    st.unscaledTime += unscaledDeltaTime;
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->endOfFrame();
 }
 

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
@@ -95,6 +96,11 @@ public:
         return it == systemIndex_.end() ? nullptr : static_cast<S*>(systems_[it->second].get());
     }
 
+    // A clip event or a button named a handler that its object or target does not have: the
+    // first time for each name in this scene, a warning in the log and a "missing-handler" event
+    // in the trace, so a misspelt name shows at once.
+    void reportMissingHandler(const GameObject& object, std::string_view handler, std::string_view caller);
+
     // --- frame order of classes (lower first; ties in creation order) ---
     template <class T>
     void setUpdateOrder(int order) {
@@ -104,6 +110,9 @@ public:
 
     // One frame: physics steps, frame steps, routines, animation, late steps, destroys, drawing.
     void runFrame(float unscaledDeltaTime);
+    // A frame in which the scene stands still: the frame count and the unscaled clock go on,
+    // game time does not, nothing steps, and the scene is drawn as it is.
+    void runPausedFrame(float unscaledDeltaTime);
 
     // --- used by the engine ---
     void beginBuild() { ++buildDepth_; }
@@ -171,6 +180,7 @@ private:
     std::vector<RepeatingCall> repeating_;
 
     std::unordered_map<std::string, int> activeTagCounts_;
+    std::set<std::string, std::less<>> missingHandlers_;
     std::vector<GameObject*> destroyQueue_;
     bool destroyingAll_ = false;
 

@@ -24,6 +24,7 @@ struct ManagerState {
     std::optional<PendingLoad> pending;
     bool inFrame = false;
     bool quit = false;
+    bool framesPaused = false;
     std::vector<GameObject*> kept;
     std::map<int, std::function<void()>> frameHooks;
     std::map<int, std::function<void(Scene&)>> loadHooks;
@@ -153,7 +154,11 @@ void SceneManager::runFrame(float unscaledDeltaTime) {
     for (auto& [id, hook] : hooks) hook();
     if (s.active) {
         s.inFrame = true;
-        s.active->runFrame(unscaledDeltaTime);
+        if (s.framesPaused) {
+            s.active->runPausedFrame(unscaledDeltaTime);
+        } else {
+            s.active->runFrame(unscaledDeltaTime);
+        }
         s.inFrame = false;
         // Kept objects that were destroyed are no longer carried.
         auto& kept = s.kept;
@@ -177,8 +182,13 @@ void SceneManager::runFrame(float unscaledDeltaTime) {
     }
 }
 
+void SceneManager::pauseFrames(bool paused) { state().framesPaused = paused; }
+
+bool SceneManager::framesPaused() { return state().framesPaused; }
+
 void SceneManager::shutdown() {
     ManagerState& s = state();
+    s.framesPaused = false;
     s.pending.reset();
     s.kept.clear();
     s.active.reset();

@@ -60,6 +60,11 @@ public:
 
     // Runs one frame of the active scene, then any scene switch that was asked for.
     static void runFrame(float unscaledDeltaTime);
+    // While paused the scene's frames stand still: the frame hooks run and the scene is drawn,
+    // but nothing of it steps and game time does not pass (the time scale is left alone). A
+    // full-screen video pauses them as it would on a phone.
+    static void pauseFrames(bool paused);
+    static bool framesPaused();
     // Ends the active scene and forgets registered scenes' state (not the registry).
     static void shutdown();
     // Forgets everything, the registry included (tests).

@@ -30,6 +30,12 @@ const Templates::Builder* Templates::builderOf(std::string_view name) {
     return it == registry().end() ? nullptr : &it->second.builder;
 }
 
+std::vector<std::string> Templates::names() {
+    std::vector<std::string> names;
+    for (const auto& [name, entry] : registry()) names.push_back(name);
+    return names;
+}
+
 void Templates::clear() { registry().clear(); }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -18,6 +19,7 @@ public:
     static bool has(std::string_view name);
     static const std::string* tagOf(std::string_view name);
     static const Builder* builderOf(std::string_view name);
+    static std::vector<std::string> names();  // every defined template, in name order
     static void clear();
 };
 

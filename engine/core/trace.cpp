@@ -2,6 +2,9 @@
 
 #include "engine/core/time.h"
 
+#include <cerrno>
+#include <cstring>
+
 namespace engine {
 
 Trace& Trace::instance() {
@@ -12,9 +15,18 @@ Trace& Trace::instance() {
 bool Trace::openFile(const std::string& path) {
     Trace& t = instance();
     t.file_.close();
+    t.path_ = path;
+    t.fileError_.clear();
+    errno = 0;
     t.file_.open(path, std::ios::out | std::ios::trunc);
+    t.checkFile();
     t.refresh();
     return t.file_.is_open();
+}
+
+void Trace::checkFile() {
+    if (file_ || !fileError_.empty()) return;
+    fileError_ = "cannot write the trace file \"" + path_ + "\"" + (errno ? std::string(": ") + std::strerror(errno) : "");
 }
 
 void Trace::collect(bool on) {
@@ -26,7 +38,11 @@ void Trace::collect(bool on) {
 
 void Trace::close() {
     Trace& t = instance();
-    if (t.file_.is_open()) t.file_.close();
+    if (t.file_.is_open()) {
+        errno = 0;
+        t.file_.close();  // flushes: a full disk often shows only here
+        t.checkFile();
+    }
     t.collecting_ = false;
     t.events_.clear();
     t.refresh();
@@ -38,7 +54,9 @@ void Trace::write(nlohmann::json event) {
     event["f"] = Time::frameCount();
     event["t"] = std::round(Time::time() * 10000.0) / 10000.0;
     if (t.file_.is_open()) {
+        errno = 0;
         t.file_ << event.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+        t.checkFile();
     }
     if (t.collecting_) t.events_.push_back(std::move(event));
 }

@@ -17,6 +17,9 @@ public:
 
     // Writes events to a file (JSON Lines). Returns false when the file cannot be opened.
     static bool openFile(const std::string& path);
+    // Why the file could not be opened or written (a full disk, say), naming it; "" while all
+    // is well. Kept after close() until the next openFile().
+    static const std::string& fileError() { return instance().fileError_; }
     // Keeps events in memory as well (tests read them back).
     static void collect(bool on);
     static const std::vector<nlohmann::json>& collected() { return instance().events_; }
@@ -30,10 +33,13 @@ public:
 private:
     static Trace& instance();
     void refresh() { on_ = file_.is_open() || collecting_; }
+    void checkFile();
 
     bool on_ = false;
     bool collecting_ = false;
     std::ofstream file_;
+    std::string path_;
+    std::string fileError_;
     std::vector<nlohmann::json> events_;
 };
 

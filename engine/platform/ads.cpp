@@ -1,5 +1,6 @@
 #include "engine/platform/ads.h"
 
+#include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
 #include "engine/core/trace.h"
 #include "engine/platform/environment.h"
@@ -109,6 +110,7 @@ void RewardedVideo::ensureHooked() {
 void RewardedVideo::clear() {
     listeners_.clear();
     events_.clear();
+    if (showing_) SceneManager::pauseFrames(false);
     loaded_ = loading_ = showing_ = false;
     loadUnit_.clear();
 }
@@ -143,6 +145,7 @@ void RewardedVideo::show() {
     ensureHooked();
     loaded_ = false;
     showing_ = true;
+    SceneManager::pauseFrames(true);  // the game does not run under a full-screen video
     showEndsAt_ = now() + Ads::config().videoSeconds;
     queue({RewardedVideoEventKind::Opening, {}, 0, {}});
     queue({RewardedVideoEventKind::Started, {}, 0, {}});
@@ -157,6 +160,7 @@ void RewardedVideo::closeEarly() {
     if (!showing_) return;
     traceCall("close-early");
     showing_ = false;
+    SceneManager::pauseFrames(false);
     queue({RewardedVideoEventKind::Closed, {}, 0, {}});
 }
 
@@ -164,6 +168,7 @@ void RewardedVideo::finish() {
     if (!showing_) return;
     traceCall("finish");
     showing_ = false;
+    SceneManager::pauseFrames(false);
     const AdsConfig& c = Ads::config();
     queue({RewardedVideoEventKind::Rewarded, {}, c.rewardAmount, c.rewardType});
     queue({RewardedVideoEventKind::Closed, {}, 0, {}});

@@ -1,8 +1,11 @@
 #include "engine/platform/data_folder.h"
 
+#include "engine/core/file_write.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -21,24 +24,19 @@ std::string homeFolder() {
     return {};
 }
 
+std::string kindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a named pipe";
+    if (S_ISSOCK(mode)) return "a socket";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    return "not a regular file";
+}
+
 std::string parentOf(const std::string& path) {
     auto slash = path.find_last_of('/');
     if (slash == std::string::npos) return ".";
     if (slash == 0) return "/";
     return path.substr(0, slash);
-}
-
-bool writeAll(int fd, const std::string& data) {
-    size_t done = 0;
-    while (done < data.size()) {
-        ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        done += static_cast<size_t>(n);
-    }
-    return true;
 }
 
 }  // namespace
@@ -68,8 +66,9 @@ std::string DataFolder::ensure(const std::string& path) {
 }
 
 std::string DataFolder::writeAtomically(const std::string& path, const std::string& contents) {
-    const std::string temp = path + ".tmp";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    // A name of its own: two copies of the game writing at once never share a temporary file.
+    std::string temp = path + kTemporaryMark + "XXXXXX";
+    int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) return errnoText("cannot write", temp);
     std::string error;
     if (!writeAll(fd, contents)) error = errnoText("cannot write", temp);
@@ -89,12 +88,45 @@ std::string DataFolder::writeAtomically(const std::string& path, const std::stri
     return {};
 }
 
+std::vector<std::string> DataFolder::removeTemporaries(const std::string& path) {
+    std::vector<std::string> removed;
+    const std::string folder = parentOf(path);
+    const std::string name = path.substr(path.find_last_of('/') + 1);
+    const std::string older = name + ".tmp";  // the single name earlier versions used
+    const std::string mark = name + kTemporaryMark;
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return removed;
+    while (const dirent* entry = ::readdir(dir)) {
+        std::string_view file = entry->d_name;
+        bool temporary = file == older || (file.size() == mark.size() + 6 && file.substr(0, mark.size()) == mark);
+        if (temporary && ::unlinkat(::dirfd(dir), entry->d_name, 0) == 0) removed.push_back(folder + "/" + entry->d_name);
+    }
+    ::closedir(dir);
+    return removed;
+}
+
 bool DataFolder::read(const std::string& path, std::string& contents, std::string& error, size_t maxBytes) {
     contents.clear();
     error.clear();
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
+    // Only a regular file is opened: opening a named pipe or a device can block for ever or
+    // act on the device. The check is made again on the open file, in case it was swapped.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
         if (errno != ENOENT) error = errnoText("cannot read", path);
+        return false;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        error = path + " is " + kindOf(st.st_mode) + ", not a file";
+        return false;
+    }
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        error = errnoText("cannot read", path);
+        return false;
+    }
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        error = path + " is " + kindOf(st.st_mode) + ", not a file";
+        ::close(fd);
         return false;
     }
     char buffer[8192];
@@ -106,11 +138,11 @@ bool DataFolder::read(const std::string& path, std::string& contents, std::strin
             break;
         }
         if (n == 0) break;
-        contents.append(buffer, static_cast<size_t>(n));
-        if (contents.size() > maxBytes) {
+        if (contents.size() + static_cast<size_t>(n) > maxBytes) {
             error = path + " is larger than " + std::to_string(maxBytes) + " bytes";
             break;
         }
+        contents.append(buffer, static_cast<size_t>(n));
     }
     ::close(fd);
     return error.empty();

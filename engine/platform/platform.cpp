@@ -1,5 +1,6 @@
 #include "engine/platform/platform.h"
 
+#include "engine/core/log.h"
 #include "engine/platform/ads.h"
 #include "engine/platform/app_info.h"
 #include "engine/platform/environment.h"
@@ -11,7 +12,10 @@
 namespace engine {
 
 std::string Platform::start(const RunConfig& config) {
-    Settings::open(config.userDir);
+    if (std::string problem = Settings::open(config.userDir); !problem.empty()) {
+        if (!config.userDir.empty()) return "--userdir " + config.userDir + ": " + problem;
+        Log::warning("settings cannot be saved in this run: " + problem);
+    }
     for (auto& [key, value] : config.settings) {
         if (key.empty()) return "--set needs KEY=VALUE with a key";
         Settings::setTyped(key, value);
@@ -32,6 +36,7 @@ std::string Platform::start(const RunConfig& config) {
 
 void Platform::stop() {
     Settings::save();
+    Settings::flush();  // nothing set is lost on quitting
     WebRequests::shutdown();
     Links::reap();
 }

@@ -1,5 +1,6 @@
 #include "engine/platform/settings_file.h"
 
+#include "engine/core/utf8.h"
 #include "engine/platform/hex.h"
 
 #include <nlohmann/json.hpp>
@@ -15,6 +16,17 @@ namespace engine {
 namespace {
 
 constexpr int kVersion = 1;
+
+// A JSON string's length as written: quotes, then 2 bytes for an escaped quote or backslash
+// and at most 6 for a control character.
+size_t quotedBytes(std::string_view text) {
+    size_t bytes = 2;
+    for (char c : text) {
+        auto u = static_cast<unsigned char>(c);
+        bytes += (c == '"' || c == '\\') ? 2 : u < 0x20 ? 6 : 1;
+    }
+    return bytes;
+}
 
 bool readEntry(const nlohmann::json& j, SettingValue& out) {
     if (j.is_string()) {
@@ -51,39 +63,6 @@ bool readEntry(const nlohmann::json& j, SettingValue& out) {
 
 }  // namespace
 
-bool isValidUtf8(const std::string& text) {
-    size_t i = 0;
-    const size_t n = text.size();
-    while (i < n) {
-        auto c = static_cast<unsigned char>(text[i]);
-        size_t len;
-        uint32_t cp;
-        if (c < 0x80) {
-            ++i;
-            continue;
-        } else if ((c & 0xE0) == 0xC0) {
-            len = 2, cp = c & 0x1F;
-        } else if ((c & 0xF0) == 0xE0) {
-            len = 3, cp = c & 0x0F;
-        } else if ((c & 0xF8) == 0xF0) {
-            len = 4, cp = c & 0x07;
-        } else {
-            return false;
-        }
-        if (i + len > n) return false;
-        for (size_t k = 1; k < len; ++k) {
-            auto cc = static_cast<unsigned char>(text[i + k]);
-            if ((cc & 0xC0) != 0x80) return false;
-            cp = (cp << 6) | (cc & 0x3F);
-        }
-        // Overlong forms, surrogates and values past U+10FFFF are not UTF-8.
-        static const uint32_t minimum[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (cp < minimum[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-        i += len;
-    }
-    return true;
-}
-
 SettingsFileContents SettingsFile::parse(const std::string& text) {
     SettingsFileContents result;
     nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
@@ -110,7 +89,7 @@ SettingsFileContents SettingsFile::parse(const std::string& text) {
 std::string SettingsFile::serialize(const SettingMap& values) {
     nlohmann::json out = nlohmann::json::object();
     for (auto& [key, value] : values) {
-        if (auto* text = std::get_if<std::string>(&value); text && !isValidUtf8(*text))
+        if (auto* text = std::get_if<std::string>(&value); text && !utf8::isValid(*text))
             out[key] = {{"hex", toHex(*text)}};
         else
             out[key] = settingToJson(value);
@@ -119,7 +98,20 @@ std::string SettingsFile::serialize(const SettingMap& values) {
     return root.dump(1, '\t', false, nlohmann::json::error_handler_t::replace) + "\n";
 }
 
-std::string SettingsFile::moveAside(const std::string& path, std::string& error) {
+size_t SettingsFile::emptyBytes() { return serialize({}).size(); }
+
+size_t SettingsFile::entryBytes(const std::string& key, const SettingValue& value) {
+    // Indentation, ": " and ",\n" around every entry; a number takes at most 24 bytes.
+    constexpr size_t kAround = 8, kNumber = 24, kHexForm = 32;
+    size_t bytes = kAround + quotedBytes(key);
+    if (const auto* text = std::get_if<std::string>(&value))
+        bytes += utf8::isValid(*text) ? quotedBytes(*text) : 2 * text->size() + kHexForm;
+    else
+        bytes += kNumber;
+    return bytes;
+}
+
+std::string SettingsFile::asideName(const std::string& path) {
     std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
@@ -128,7 +120,12 @@ std::string SettingsFile::moveAside(const std::string& path, std::string& error)
     std::string base = path + ".damaged-" + stamp;
     std::string target = base;
     struct stat st {};
-    for (int n = 2; ::stat(target.c_str(), &st) == 0; ++n) target = base + "-" + std::to_string(n);
+    for (int n = 2; ::lstat(target.c_str(), &st) == 0; ++n) target = base + "-" + std::to_string(n);
+    return target;
+}
+
+std::string SettingsFile::moveAside(const std::string& path, std::string& error) {
+    std::string target = asideName(path);
     if (std::rename(path.c_str(), target.c_str()) != 0) {
         error = std::string("cannot move it aside: ") + std::strerror(errno);
         return {};

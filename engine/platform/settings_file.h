@@ -18,13 +18,22 @@ struct SettingsFileContents {
 
 class SettingsFile {
 public:
+    // The largest file the store reads, and so the largest it writes: it never writes a file
+    // that it would take for damaged at the next start.
+    static constexpr size_t kMaxBytes = 64u << 20;
+
     static SettingsFileContents parse(const std::string& text);
     static std::string serialize(const SettingMap& values);
-    // Renames a damaged file to "<path>.damaged-YYYYMMDD-HHMMSS" (with a number added when that
-    // exists). Returns the new path, or "" when it could not be moved (`error` says why).
+    // Bounds for the size of serialize(): the file without entries, and what one entry adds
+    // (never less than it really adds).
+    static size_t emptyBytes();
+    static size_t entryBytes(const std::string& key, const SettingValue& value);
+    // A free name to keep a damaged file under: "<path>.damaged-YYYYMMDD-HHMMSS" (with a number
+    // added when that exists).
+    static std::string asideName(const std::string& path);
+    // Renames a damaged file (or whatever is in its place) to asideName(path). Returns the new
+    // path, or "" when it could not be moved (`error` says why).
     static std::string moveAside(const std::string& path, std::string& error);
 };
-
-bool isValidUtf8(const std::string& text);
 
 }  // namespace engine

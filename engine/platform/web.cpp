@@ -1,6 +1,7 @@
 #include "engine/platform/web.h"
 
 #include "engine/core/log.h"
+#include "engine/core/outside_text.h"
 #include "engine/core/trace.h"
 #include "engine/platform/form_encoding.h"
 #include "engine/platform/hook_slot.h"
@@ -10,15 +11,12 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <map>
 #include <optional>
 
 namespace engine {
 namespace {
-
-constexpr size_t kTracedBodyBytes = 4096;
 
 struct Waiting {
     std::string path;
@@ -44,29 +42,23 @@ WebState& web() {
     return s;
 }
 
-bool isSecretField(const std::string& name) {
-    if (name.size() < 4) return false;
-    std::string head = name.substr(0, 4);
-    std::transform(head.begin(), head.end(), head.begin(), [](unsigned char c) { return std::tolower(c); });
-    return head == "pass";
-}
-
 void traceRequest(const WebRequest& r, const std::string& path) {
     if (!Trace::enabled()) return;
     nlohmann::json fields = nlohmann::json::object();
-    for (auto& [name, value] : r.fields) fields[name] = isSecretField(name) ? "***" : value;
+    auto secret = [&](const std::string& name) {
+        return std::find(r.secretFields.begin(), r.secretFields.end(), name) != r.secretFields.end();
+    };
+    for (auto& [name, value] : r.fields) fields[name] = secret(name) ? "***" : value;
     Trace::event("http", {{"method", r.method}, {"path", path}, {"fields", std::move(fields)}});
 }
 
 void traceAnswer(const std::string& path, const WebResult& r) {
     if (!Trace::enabled()) return;
-    nlohmann::json event = {{"path", path}, {"error", r.error}, {"status", r.status}};
-    if (r.body.size() > kTracedBodyBytes) {
-        event["body"] = r.body.substr(0, kTracedBodyBytes);
-        event["bodyBytes"] = r.body.size();
-    } else {
-        event["body"] = r.body;
-    }
+    nlohmann::json event = {{"path", path},
+                            {"error", r.error},
+                            {"status", r.status},
+                            {"body", outsideText(r.body, WebRequests::kTracedBodyBytes)}};
+    if (r.body.size() > WebRequests::kTracedBodyBytes) event["bodyBytes"] = r.body.size();
     Trace::event("http-answer", std::move(event));
 }
 
@@ -99,7 +91,7 @@ void start(WebRequest request, Waiting w) {
     else refusal = webRequestRefusal(request.url, request.plainHttp);
     const uint64_t id = s.nextId++;
     if (!refusal.empty()) {
-        if (!request.url.empty() && !unconfiguredService) Log::warning("web request to " + w.path + " refused: " + refusal);
+        if (!request.url.empty() && !unconfiguredService) Log::warning("web request to " + outsideText(w.path) + " refused: " + refusal);
         WebResult failed;
         failed.error = refusal;
         if (!w.callback) {
@@ -167,15 +159,18 @@ Future<WebResult> WebRequests::get(const std::string& url, FormFields query) {
     return send(std::move(r));
 }
 
-WebRequest WebRequests::serviceRequest(const std::string& path, FormFields fields) {
+WebRequest WebRequests::serviceRequest(const std::string& path, FormFields fields,
+                                       std::vector<std::string> secretFields) {
     WebRequest r;
     r.url = WebServices::serviceUrl(path);
     r.fields = std::move(fields);
+    r.secretFields = std::move(secretFields);
     return r;
 }
 
-Future<WebResult> WebRequests::postToService(const std::string& path, FormFields fields) {
-    return send(serviceRequest(path, std::move(fields)));
+Future<WebResult> WebRequests::postToService(const std::string& path, FormFields fields,
+                                             std::vector<std::string> secretFields) {
+    return send(serviceRequest(path, std::move(fields), std::move(secretFields)));
 }
 
 void WebRequests::setDefaultTimeouts(float connectSeconds, float totalSeconds) {

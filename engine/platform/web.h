@@ -10,8 +10,9 @@
 //       if (r.answered() && r.body == "user can login") ...
 //   }
 //
-// Trace: {"ev":"http","method","path","fields":{...}} (fields named "pass..." shown as "***")
-// and {"ev":"http-answer","path","error","status","body"}. Nothing of a request goes to the log.
+// Trace: {"ev":"http","method","path","fields":{...}} (the request's secret fields shown as "***")
+// and {"ev":"http-answer","path","error","status","body"} (the body as outsideText shows it, cut
+// at kTracedBodyBytes, with "bodyBytes" when it was longer). Nothing of a request goes to the log.
 
 #include "engine/core/handle.h"
 #include "engine/core/routine.h"
@@ -53,12 +54,15 @@ struct WebRequest {
     bool plainHttp = false;       // may use plain http outside loopback (the geolocation lookup)
     float connectTimeout = 0;     // seconds; 0 = the default
     float totalTimeout = 0;       // seconds; 0 = the default
+    // Names of the fields whose values never reach the trace (passwords, verification codes).
+    std::vector<std::string> secretFields;
 };
 
 class WebRequests {
 public:
     using Callback = std::function<void(const WebResult&)>;
     static constexpr float kDefaultTimeout = 20.0f;
+    static constexpr size_t kTracedBodyBytes = 4096;
 
     static Future<WebResult> send(WebRequest request);
     // Calls `callback` on the game thread, unless `owner` has been destroyed by then.
@@ -69,8 +73,10 @@ public:
     static Future<WebResult> get(const std::string& url, FormFields query = {});
     // A form post to a path of the game's web service (the configured base address joined with
     // `path`). With no web-service address it fails at once as a transport error.
-    static Future<WebResult> postToService(const std::string& path, FormFields fields);
-    static WebRequest serviceRequest(const std::string& path, FormFields fields);
+    static Future<WebResult> postToService(const std::string& path, FormFields fields,
+                                           std::vector<std::string> secretFields = {});
+    static WebRequest serviceRequest(const std::string& path, FormFields fields,
+                                     std::vector<std::string> secretFields = {});
 
     // Time-outs for requests that set none (connect, and the whole transfer).
     static void setDefaultTimeouts(float connectSeconds, float totalSeconds);

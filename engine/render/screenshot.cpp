@@ -1,5 +1,6 @@
 #include "engine/render/screenshot.h"
 
+#include "engine/core/file_write.h"
 #include "engine/core/scene.h"
 #include "engine/render/painter.h"
 #include "engine/render/render_system.h"
@@ -9,6 +10,36 @@
 #include <SDL_image.h>
 
 namespace engine {
+
+namespace {
+
+std::string& bytesOf(SDL_RWops* rw) { return *static_cast<std::string*>(rw->hidden.unknown.data1); }
+
+// An SDL stream that appends what is written to a text in memory, so the PNG's bytes reach the
+// file through one write whose every error is seen.
+SDL_RWops* memorySink(std::string& bytes) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) return nullptr;
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->hidden.unknown.data1 = &bytes;
+    rw->size = [](SDL_RWops* ctx) -> Sint64 { return static_cast<Sint64>(bytesOf(ctx).size()); };
+    // Written front to back: only where the end is can be asked.
+    rw->seek = [](SDL_RWops* ctx, Sint64 offset, int whence) -> Sint64 {
+        return offset == 0 && whence != RW_SEEK_SET ? static_cast<Sint64>(bytesOf(ctx).size()) : -1;
+    };
+    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    rw->write = [](SDL_RWops* ctx, const void* data, size_t size, size_t count) -> size_t {
+        bytesOf(ctx).append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    rw->close = [](SDL_RWops* ctx) -> int {
+        SDL_FreeRW(ctx);
+        return 0;
+    };
+    return rw;
+}
+
+}  // namespace
 
 void SurfaceDeleter::operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
 
@@ -36,8 +67,11 @@ std::string saveScreenshot(Scene& scene, const std::string& path) {
     std::string error;
     SurfacePtr surface = renderOffscreen(scene, &error);
     if (!surface) return error;
-    if (IMG_SavePNG(surface.get(), path.c_str()) != 0) return "cannot write " + path + ": " + IMG_GetError();
-    return "";
+    std::string png;
+    SDL_RWops* sink = memorySink(png);
+    if (!sink || IMG_SavePNG_RW(surface.get(), sink, 1) != 0)
+        return "cannot make the screenshot \"" + path + "\": " + IMG_GetError();
+    return writeWholeFile(path, png);
 }
 
 }  // namespace engine

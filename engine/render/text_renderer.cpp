@@ -4,7 +4,7 @@
 #include "engine/core/trace.h"
 #include "engine/render/camera.h"
 #include "engine/render/painter.h"
-#include "engine/render/utf8.h"
+#include "engine/core/utf8.h"
 
 #include <algorithm>
 #include <cmath>

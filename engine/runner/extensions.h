@@ -22,8 +22,9 @@ public:
     using ScriptCommand = std::function<std::string(const std::vector<std::string>& args)>;
     // Window mode's main loop: runs frames until quit; returns the exit code.
     using WindowLoop = std::function<int(const RunConfig&)>;
-    // Called after every headless frame with the frame number (screenshots).
-    using FrameHook = std::function<void(long frame)>;
+    // Called after every headless frame with the frame number (screenshots); returns an error
+    // text that ends the run (exit code 2), or "".
+    using FrameHook = std::function<std::string(long frame)>;
 
     static void addStartHook(StartHook hook);
     static void addStopHook(StopHook hook);

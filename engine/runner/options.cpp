@@ -20,6 +20,8 @@ struct TypedOptions {
     std::vector<std::string> settings, settingStrings, screenshots;
 };
 
+constexpr const char* kHeadlessOnly[] = {"--frames", "--frame-time", "--script", "--screenshot"};
+
 std::string badValue(const std::string& option, const std::string& expected, const std::string& got) {
     return option + ": expected " + expected + ", got " + inQuotes(got);
 }
@@ -92,8 +94,8 @@ std::string convert(const TypedOptions& typed, const CLI::App& app, const Enviro
         auto colon = item.find(':');
         auto frame = colon == std::string::npos ? std::nullopt : parseWholeNumber(item.substr(0, colon));
         std::string file = frame ? item.substr(colon + 1) : "";
-        if (!frame || *frame < 0 || !endsWithPng(file))
-            return badValue("--screenshot", "FRAME:FILE.png with FRAME a whole number from 0", item);
+        if (!frame || *frame < 1 || !endsWithPng(file))
+            return badValue("--screenshot", "FRAME:FILE.png with FRAME a whole number from 1", item);
         config.screenshots.push_back({*frame, file});
     }
 
@@ -131,6 +133,12 @@ std::string convert(const TypedOptions& typed, const CLI::App& app, const Enviro
         if (!isWebAddress(url)) return badValue(source, "an http:// or https:// address", url);
         a.target = url;
     }
+
+    // A window runs at the real frame time until the player quits; these only make sense without one.
+    if (!config.headless)
+        for (const char* option : kHeadlessOnly)
+            if (given(option))
+                return std::string(option) + " works only with --headless (a window runs until the player quits)";
     return "";
 }
 
@@ -160,11 +168,11 @@ ParsedOptions parseOptions(const std::vector<std::string>& args, const Environme
     app.add_option("--set", typed.settings, "A setting for this run")->type_name("KEY=VALUE");
     app.add_option("--set-string", typed.settingStrings, "A setting for this run, always kept as text")
         ->type_name("KEY=VALUE");
-    app.add_option("--script", typed.script, "A file of timed commands: lines of FRAME COMMAND ARGS")
+    app.add_option("--script", typed.script, "Headless: a file of timed commands, lines of FRAME COMMAND ARGS")
         ->type_name("FILE");
     app.add_option("--trace", typed.trace, "Write what happens to this file, one JSON event per line")
         ->type_name("FILE");
-    app.add_option("--screenshot", typed.screenshots, "Save the picture after that frame")->type_name("FRAME:FILE.png");
+    app.add_option("--screenshot", typed.screenshots, "Headless: save the picture after that frame (from 1)")->type_name("FRAME:FILE.png");
     app.add_option("--userdir", typed.userDir, "Folder of the settings store (default: the user's data folder)")
         ->type_name("DIR");
     app.add_option("--web-service", typed.webService, "Base address of the game's web service")->type_name("URL");

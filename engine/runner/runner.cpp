@@ -26,6 +26,10 @@ bool HeadlessRun::fail(std::string message) {
     return false;
 }
 
+std::string HeadlessRun::traceProblem() const {
+    return config_.traceFile.empty() ? std::string() : Trace::fileError();
+}
+
 bool HeadlessRun::queueScript(std::string_view text, const std::string& source) {
     if (finished_) return fail("the run has ended; no script can be queued");
     std::string problem = script_.add(text, source);
@@ -50,8 +54,7 @@ bool HeadlessRun::start() {
         if (std::string problem = hook(config_); !problem.empty()) return fail(problem);
     hooksStarted_ = true;
 
-    if (!config_.traceFile.empty() && !Trace::openFile(config_.traceFile))
-        return fail("cannot write the trace file \"" + config_.traceFile + "\"");
+    if (!config_.traceFile.empty() && !Trace::openFile(config_.traceFile)) return fail(Trace::fileError());
     Random::seed(config_.seed.value_or(kDefaultSeed));
     Time::reset();
     Input::reset();
@@ -76,7 +79,9 @@ long HeadlessRun::step(long frames) {
         SceneManager::runFrame(config_.frameTime);
         frame_ = frame;
         ++ran;
-        for (const auto& hook : RunnerExtensions::afterFrameHooks()) hook(frame);
+        for (const auto& hook : RunnerExtensions::afterFrameHooks())
+            if (std::string problem = hook(frame); !problem.empty()) fail(std::move(problem));
+        if (std::string problem = traceProblem(); !problem.empty()) fail(std::move(problem));
     }
     return ran;
 }
@@ -93,6 +98,12 @@ int HeadlessRun::finish() {
         for (const auto& hook : RunnerExtensions::stopHooks()) hook();
     SceneManager::shutdown();
     Trace::close();
+    if (std::string problem = traceProblem(); !problem.empty()) fail(std::move(problem));
+    if (error_.empty())
+        for (const Screenshot& shot : config_.screenshots)
+            if (shot.frame > frame_)
+                fail("the screenshot \"" + shot.file + "\" was not taken: the run ended after frame " +
+                     std::to_string(frame_) + ", before frame " + std::to_string(shot.frame));
     return exitCode();
 }
 
@@ -112,8 +123,8 @@ int runGame(const RunConfig& given, std::ostream& err) {
         else
             run.runToEnd();
     }
+    int finishCode = run.finish();  // a trace that could not be written shows only now
     if (!run.error().empty()) err << "game: " << run.error() << '\n';
-    int finishCode = run.finish();
     return finishCode != 0 ? finishCode : code;
 }
 

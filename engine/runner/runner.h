@@ -38,14 +38,16 @@ public:
 
     // Runs up to `frames` frames: input edges end, the frame's script commands run, the scene
     // steps, the after-frame hooks see the frame number. Stops early when quit is asked for
-    // (by the script, before that frame's scene step, or by the game during a frame) or a
-    // command fails. Returns the frames run.
+    // (by the script, before that frame's scene step, or by the game during a frame), a
+    // command or an after-frame hook fails, or the trace file cannot be written. Returns the
+    // frames run.
     long step(long frames = 1);
     // Steps until the configured number of frames (600 by default) has run or the run stops.
     void runToEnd();
 
     // Stop hooks (when the start hooks all succeeded), scene shutdown, trace closed. Once;
-    // returns the exit code.
+    // returns the exit code: 2 as well when the trace could not be written or a screenshot's
+    // frame was never reached.
     int finish();
 
     bool started() const { return started_; }
@@ -58,6 +60,8 @@ public:
 
 private:
     bool fail(std::string message);
+    // Why this run's trace file could not be written, or "".
+    std::string traceProblem() const;
 
     RunConfig config_;
     Script script_;

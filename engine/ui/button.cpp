@@ -1,7 +1,7 @@
 #include "engine/ui/button.h"
 
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
+#include "engine/core/scene.h"
 #include "engine/core/trace.h"
 #include "engine/render/look_drawing.h"
 #include "engine/render/looks.h"
@@ -22,6 +22,13 @@ bool Button::boundTo(std::string_view handler) const {
     return false;
 }
 
+std::vector<std::string> Button::unansweredHandlers() const {
+    std::vector<std::string> names;
+    for (auto& b : bindings_)
+        if (!b.listener && !(b.target && b.target->hasHandler(b.handler))) names.push_back(b.handler);
+    return names;
+}
+
 std::vector<std::string> Button::handlerNames() const {
     std::vector<std::string> names;
     for (auto& b : bindings_)
@@ -39,8 +46,7 @@ bool Button::click() {
         if (b.listener) {
             b.listener();
         } else if (Component* target = b.target.get()) {
-            if (!target->invokeHandler(b.handler))
-                Log::warning("button " + gameObject().name() + ": no handler \"" + b.handler + "\" on its target");
+            if (!target->invokeHandler(b.handler)) scene().reportMissingHandler(gameObject(), b.handler, "the button");
         }
         if (!self) break;
     }

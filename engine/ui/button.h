@@ -23,6 +23,8 @@ public:
     void onClick(std::function<void()> listener);
     bool boundTo(std::string_view handler) const;
     std::vector<std::string> handlerNames() const;
+    // The bound handler names that no target answers to (a misspelt name, a target gone).
+    std::vector<std::string> unansweredHandlers() const;
 
     bool interactable() const { return interactable_; }
     void setInteractable(bool interactable) { interactable_ = interactable; }

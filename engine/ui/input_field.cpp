@@ -3,7 +3,7 @@
 #include "engine/core/scene.h"
 #include "engine/render/painter.h"
 #include "engine/render/text_layout.h"
-#include "engine/render/utf8.h"
+#include "engine/core/utf8.h"
 #include "engine/ui/ui_system.h"
 
 namespace engine {

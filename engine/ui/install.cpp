@@ -32,17 +32,15 @@ std::string startRun(const RunConfig& config) {
     return "";
 }
 
-void afterFrame(long frame) {
+std::string afterFrame(long frame) {
     for (const Screenshot& shot : screenshots()) {
         if (shot.frame != frame) continue;
         Scene* scene = SceneManager::active();
-        if (!scene) {
-            Log::error("no scene to take the screenshot " + shot.file + " of");
-            continue;
-        }
+        if (!scene) return "no scene to take the screenshot \"" + shot.file + "\" of";
         scene->system<UiSystem>();  // so carried-over canvases are drawn too
-        if (std::string error = saveScreenshot(*scene, shot.file); !error.empty()) Log::error(error);
+        if (std::string error = saveScreenshot(*scene, shot.file); !error.empty()) return error;
     }
+    return "";
 }
 
 }  // namespace

@@ -1,18 +1,20 @@
-// The Grave and Winter wave directors on their objects, with the spawn points on the ground, the
-// bat positions over the Grave level, the wave display, the music, and the level end's applause,
-// closing music, ad offer, fireworks and win panel. Objects an earlier part made are reused.
+// The Grave and Winter wave directors on the objects the level control made, with the spawn
+// points on the ground, the bat positions over the Grave level, the level end's applause,
+// closing music and fireworks, and what earlier parts made: the wave display's texts, the
+// music, the ad offer and the win panel.
 #include "scenes/gameplay/gameplay_builder.h"
 
 #include "engine/audio/music.h"
 #include "engine/render/looks.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
-#include "engine/ui/panel.h"
-#include "engine/ui/text.h"
+#include "scenes/kit/scene_kit.h"
+#include "scenes/prefabs/enemy_parts.h"
+#include "scenes/prefabs/hero.h"
 #include "waves/wm_grave_one_floor_tenwave.h"
 #include "waves/wm_winter_one_floor_tenwaves.h"
 
-#include <functional>
+#include <cmath>
+#include <vector>
 
 namespace scenes::gameplay {
 namespace {
@@ -22,15 +24,19 @@ using engine::Handle;
 using engine::Vec2;
 using engine::Vec3;
 
+constexpr float kBottleRestY = kGroundTop + prefabs::kBottleStandHeight;
 struct Point {
     const char* name;
     Vec3 at;
 };
-// Just above the ground (its top is at y = -3), inside the end walls at x = -22.6 and 13.9.
+// Inside the end walls at x = -22.6 and 13.9; an enemy placed at one stands on the ground.
 constexpr Point kSpawnPoints[] = {
-    {"spawnPosRightOne", {9, -2.5f, 0}},    {"SpawnPosRightTwo", {12.5f, -2.5f, 0}},
-    {"spawnPosLeftOne", {-17, -2.5f, 0}},   {"SpawnPosLeftTwo", {-21, -2.5f, 0}},
-    {"bottlespawnPosOne", {-7, -2.5f, 0}},  {"bottlespawnPosTwo", {3, -2.5f, 0}},
+    {"spawnPosRightOne", {9, kGroundTop + prefabs::kEnemyStandHeight, 0}},
+    {"SpawnPosRightTwo", {12.5f, kGroundTop + prefabs::kEnemyStandHeight, 0}},
+    {"spawnPosLeftOne", {-17, kGroundTop + prefabs::kEnemyStandHeight, 0}},
+    {"SpawnPosLeftTwo", {-21, kGroundTop + prefabs::kEnemyStandHeight, 0}},
+    {"bottlespawnPosOne", {-7, kBottleRestY, 0}},
+    {"bottlespawnPosTwo", {3, kBottleRestY, 0}},
 };
 // In the sky over the graves, clear of the wave display at the top of the view.
 constexpr Point kBatPoints[] = {{"batpos1", {-15, 1.6f, 0}}, {"batpos2", {-3, 2.0f, 0}}, {"batpos3", {8, 1.5f, 0}}};
@@ -39,39 +45,14 @@ constexpr Point kBatPoints[] = {{"batpos1", {-15, 1.6f, 0}}, {"batpos2", {-3, 2.
 struct DirectorObjects {
     Handle<GameObject> spawn[6];  // in the order of kSpawnPoints
     Handle<GameObject> bats[3];
-    Handle<GameObject> themeSt, bossSt, clapping, finalmusic, admobObj, allskyrocket, YouWin;
-    Handle<engine::Text> waveText, waveCount;
+    Handle<GameObject> clapping, finalmusic, allskyrocket;
 };
 
-GameObject& madeOr(GameObject*& slot, const std::function<GameObject&()>& make) {
-    if (!slot) slot = &make();
-    return *slot;
-}
-
-GameObject& music(engine::Scene& scene, const char* name, bool playing) {
+GameObject& music(engine::Scene& scene, const char* name) {
     GameObject& object = scene.create(name);
     object.addComponent<engine::Music>();  // its clip is named after the object
-    object.setActive(playing);
+    object.setActive(false);
     return object;
-}
-
-template <class Element>
-Element& uiChild(engine::Scene& scene, GameObject& parent, const char* name, Vec2 anchor, Vec2 offset, Vec2 size) {
-    GameObject& object = scene.create(name, &parent);
-    auto& element = object.addComponent<Element>();
-    element.setAnchor(anchor);
-    element.setPivot(anchor);
-    element.setAnchoredPosition(offset);
-    element.setSize(size);
-    return element;
-}
-
-engine::Text& text(engine::Scene& scene, GameObject& parent, const char* name, std::string value, Vec2 anchor,
-                   Vec2 offset, Vec2 size, int fontSize) {
-    auto& t = uiChild<engine::Text>(scene, parent, name, anchor, offset, size);
-    t.setText(std::move(value));
-    t.setFontSize(fontSize);
-    return t;
 }
 
 void defineLooks() {
@@ -98,74 +79,36 @@ DirectorObjects buildShared(engine::Scene& scene, GamePlayParts& parts) {
         o.bats[i] = &scene.create(kBatPoints[i].name);
         o.bats[i]->transform().setPosition(kBatPoints[i].at);
     }
+    o.clapping = &music(scene, "clapping");
+    o.finalmusic = &music(scene, "finalmusic");
 
-    GameObject& canvas = madeOr(parts.canvas, [&]() -> GameObject& {
-        GameObject& made = scene.create("Canvas");
-        made.addComponent<engine::Canvas>();
-        return made;
-    });
-    GameObject& display = madeOr(parts.displayWave, [&]() -> GameObject& {
-        return uiChild<engine::Panel>(scene, canvas, "displayWave", {0.5f, 1}, {0, -40}, {300, 56}).gameObject();
-    });
-    o.waveText = &text(scene, display, "WaveText", "", {0, 0.5f}, {12, 0}, {200, 48}, 28);
-    o.waveCount = &text(scene, display, "currentlevelwavestxt", "-", {1, 0.5f}, {-12, 0}, {70, 48}, 28);
-    o.waveText->setAlignment(engine::HAlign::Left);
-    o.waveCount->setAlignment(engine::HAlign::Right);
-
-    o.themeSt = &madeOr(parts.themeSoundTrack, [&]() -> GameObject& { return music(scene, "ThemeSoundTrack", true); });
-    o.bossSt = &madeOr(parts.bossSoundTrack, [&]() -> GameObject& { return music(scene, "BossSoundTrack", false); });
-    o.clapping = &music(scene, "clapping", false);
-    o.finalmusic = &music(scene, "finalmusic", false);
-
-    o.admobObj = &madeOr(parts.admobObj, [&]() -> GameObject& {
-        auto& panel = uiChild<engine::Panel>(scene, canvas, "admobObj", {0.5f, 0}, {0, 20}, {360, 60});
-        text(scene, panel.gameObject(), "admobtxt", "Watch a video for free coins", {0.5f, 0.5f}, {0, 0}, {340, 50},
-             20);
-        panel.gameObject().setActive(false);
-        return panel.gameObject();
-    });
     defineLooks();
-    auto& rockets = uiChild<engine::Image>(scene, canvas, "allskyrocket", {0.5f, 1}, {0, -60}, {900, 300});
+    // Over the win panel, which it flashes above.
+    auto& rockets = kit::pinned<engine::Image>(*parts.panels, "allskyrocket", {0.5f, 1}, {0, -60}, {900, 300});
     rockets.setLook("allskyrocket");
     rockets.setColor({1, 1, 1, 1});
     rockets.setRaycastTarget(false);
     rockets.gameObject().setActive(false);
     o.allskyrocket = &rockets.gameObject();
-    o.YouWin = &madeOr(parts.youWin, [&]() -> GameObject& {
-        auto& panel = uiChild<engine::Panel>(scene, canvas, "YouWin", {0.5f, 0.5f}, {0, 0}, {520, 260});
-        text(scene, panel.gameObject(), "wintxt", "Welldone!", {0.5f, 0.5f}, {0, 0}, {480, 80}, 36);
-        panel.gameObject().setActive(false);
-        return panel.gameObject();
-    });
     return o;
 }
 
-// Fields both directors have, whatever their order.
-template <class D>
-void wire(D& d, const DirectorObjects& o) {
+void wire(game::waves::WaveDirector& d, const DirectorObjects& o, const GamePlayParts& parts) {
     d.spawnPosRightOne = o.spawn[0];
     d.SpawnPosRightTwo = o.spawn[1];
     d.spawnPosLeftOne = o.spawn[2];
     d.SpawnPosLeftTwo = o.spawn[3];
     d.bottlespawnPosOne = o.spawn[4];
     d.bottlespawnPosTwo = o.spawn[5];
-    d.themeSt = o.themeSt;
-    d.bossSt = o.bossSt;
     d.clapping = o.clapping;
     d.finalmusic = o.finalmusic;
-    d.admobObj = o.admobObj;
     d.allskyrocket = o.allskyrocket;
-    d.YouWin = o.YouWin;
-    d.WaveText = o.waveText;
-    d.currentlevelwavestxt = o.waveCount;
-}
-
-GameObject& directorObject(engine::Scene& scene, GameObject*& slot, const char* name) {
-    return madeOr(slot, [&]() -> GameObject& {
-        GameObject& made = scene.create(name);
-        made.setActive(false);  // until the level manager switches the chosen world's on
-        return made;
-    });
+    d.themeSt = parts.themeSoundTrack;
+    d.bossSt = parts.bossSoundTrack;
+    d.admobObj = parts.admobObj;
+    d.YouWin = parts.youWin;
+    d.WaveText = parts.waveText;
+    d.currentlevelwavestxt = parts.waveCount;
 }
 
 }  // namespace
@@ -173,17 +116,15 @@ GameObject& directorObject(engine::Scene& scene, GameObject*& slot, const char* 
 void buildDirectors(engine::Scene& scene, GamePlayParts& parts) {
     const DirectorObjects objects = buildShared(scene, parts);
 
-    auto& grave = directorObject(scene, parts.WMGraveOnefloorObj, "WMGraveOnefloorObj")
-                      .addComponent<game::WMGraveOneFloorTenwave>();
-    wire(grave, objects);
+    auto& grave = parts.WMGraveOnefloorObj->addComponent<game::WMGraveOneFloorTenwave>();
+    wire(grave, objects, parts);
     grave.batpos1 = objects.bats[0];
     grave.batpos2 = objects.bats[1];
     grave.batpos3 = objects.bats[2];
     grave.bossBpref = engine::Prefab{"BossB"};  // a boss wave spawns nothing until the template exists
 
-    auto& winter = directorObject(scene, parts.WMWinterOnefloorObj, "WMWinterOnefloorObj")
-                       .addComponent<game::WMWinterOneFloorTenwaves>();
-    wire(winter, objects);
+    auto& winter = parts.WMWinterOnefloorObj->addComponent<game::WMWinterOneFloorTenwaves>();
+    wire(winter, objects, parts);
     winter.bossCpref = engine::Prefab{"BossC"};
 }
 

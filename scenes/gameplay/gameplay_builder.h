@@ -1,20 +1,39 @@
 #pragma once
-// The level scene "GamePlay", built in parts. Each part adds its objects and records in
-// GamePlayParts what the later parts wire to.
+// The level scene "GamePlay", built in parts. Each part makes its own objects once and records
+// in GamePlayParts what later parts wire to; a later part receives those objects and never
+// makes them again.
 
 #include "engine/core/engine.h"
 
+namespace engine {
+class Text;
+}
+
 namespace scenes::gameplay {
 
-// Objects that more than one part of the level refers to.
+// The top of the level's ground, where everything stands.
+inline constexpr float kGroundTop = -3.0f;
+
 struct GamePlayParts {
-    engine::GameObject* canvas = nullptr;         // the level's screen-space user interface
-    engine::GameObject* brumkel = nullptr;        // the title hero
-    engine::GameObject* zaravuvaze = nullptr;     // the second hero
-    engine::GameObject* displayWave = nullptr;    // the wave display, shown once a hero is picked
-    engine::GameObject* pool = nullptr;           // the object pool
+    // buildLevel: the level's screen ("Canvas") and its layers, drawn back to front.
+    engine::GameObject* canvas = nullptr;
+    engine::GameObject* hud = nullptr;     // always there: touch controls, bars, points, the wave display
+    engine::GameObject* notice = nullptr;  // the mission panel: over the level, under all below
+    engine::GameObject* choice = nullptr;  // the hero choice
+    engine::GameObject* panels = nullptr;  // pause, broken box, game over, win, the level end's offer and fireworks
+    // buildWaveDisplay: shown once a hero is picked, hidden while paused, written by the directors.
+    engine::GameObject* displayWave = nullptr;
+    engine::Text* waveText = nullptr;     // "WaveText"
+    engine::Text* waveCount = nullptr;    // "currentlevelwavestxt"
+    // buildHeroes
+    engine::GameObject* brumkel = nullptr;     // the title hero
+    engine::GameObject* zaravuvaze = nullptr;  // the second hero
+    engine::Text* choiceTitle = nullptr;       // "choosecharTxt", the hero choice's title
+    // buildPoolAndScore
+    engine::GameObject* pool = nullptr;
     engine::GameObject* scoreManager = nullptr;
-    // Made by the level control (buildLevelControl) unless an earlier part made them first.
+    engine::Text* pointsLabel = nullptr;       // "emtiaztxt", beside the points
+    // buildLevelControl
     engine::GameObject* gameoverPanel = nullptr;    // the hero shows it a while after its death
     engine::GameObject* youWin = nullptr;           // the win panel the directors show
     engine::GameObject* admobObj = nullptr;         // the rewarded-video offer of the level end
@@ -30,7 +49,8 @@ struct GamePlayParts {
 void build(engine::Scene& scene);
 
 // The parts, in the order build() runs them.
-void buildLevel(engine::Scene& scene, GamePlayParts& parts);         // ground, walls, trampoline, ceiling, scenery
+void buildLevel(engine::Scene& scene, GamePlayParts& parts);         // ground, walls, scenery, zones, the screen
+void buildWaveDisplay(engine::Scene& scene, GamePlayParts& parts);   // the wave number and the level's wave total
 void buildHeroes(engine::Scene& scene, GamePlayParts& parts);        // heroes, cameras, buttons, hero choice
 void buildPoolAndScore(engine::Scene& scene, GamePlayParts& parts);  // pool, score keeper, progress upload
 void buildLevelControl(engine::Scene& scene, GamePlayParts& parts);  // box, pause, panels, level manager, ads

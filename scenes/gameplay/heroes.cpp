@@ -14,6 +14,7 @@
 #include "engine/ui/joystick.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/text.h"
+#include "scenes/kit/scene_kit.h"
 #include "scenes/prefabs/hero.h"
 #include "scenes/prefabs/hero_looks.h"
 
@@ -28,27 +29,7 @@ using engine::Vec3;
 constexpr Vec3 kHeroStart{-4.0f, -2.2f, 0.0f};
 constexpr Vec3 kCameraStart{-4.0f, 0.0f, -10.0f};
 
-// A UI element of type T on a new child of `parent`, its pivot at `at` from the anchor point.
-template <class T>
-T& element(GameObject& parent, const char* name, Vec2 anchor, Vec2 at, Vec2 size) {
-    GameObject& object = parent.scene().create(name, &parent);
-    auto& e = object.addComponent<T>();
-    e.setAnchor(anchor);
-    e.setAnchoredPosition(at);
-    e.setSize(size);
-    return e;
-}
-
-engine::Text& label(GameObject& parent, const std::string& text, int fontSize, Color color = {1, 1, 1, 1}) {
-    GameObject& object = parent.scene().create("Label", &parent);
-    auto& t = object.addComponent<engine::Text>();
-    t.stretch();
-    t.setText(text);
-    t.setFontSize(fontSize);
-    t.setColor(color);
-    t.setAlignment(engine::HAlign::Center);
-    return t;
-}
+using kit::element;
 
 // A round-ish touch button bound to a hero handler, named after it; it fires on the touch.
 engine::Button& touchButton(GameObject& set, game::SinglePlayer& hero, const char* handler, const char* caption,
@@ -58,7 +39,7 @@ engine::Button& touchButton(GameObject& set, game::SinglePlayer& hero, const cha
     button.setFireOnPress(true);
     button.setColor(color);
     button.setPressedColor({color.r * 0.6f, color.g * 0.6f, color.b * 0.6f, color.a});
-    label(button.gameObject(), caption, 22);
+    kit::label(button.gameObject(), "Label", caption, {0, 0}, {0, 0}, 22).stretch();
     return button;
 }
 
@@ -91,7 +72,7 @@ struct BuiltHero {
     GameObject* icon;
 };
 
-BuiltHero buildHero(engine::Scene& scene, GameObject& canvas, const HeroSide& side) {
+BuiltHero buildHero(engine::Scene& scene, GameObject& hud, const HeroSide& side) {
     GameObject& heroObject = *scene.instantiate(side.templateName, kHeroStart);
     auto& hero = *heroObject.getComponent<game::SinglePlayer>();
 
@@ -100,7 +81,7 @@ BuiltHero buildHero(engine::Scene& scene, GameObject& canvas, const HeroSide& si
     cameraObject.addComponent<engine::Camera>().setBackground({0.05f, 0.05f, 0.1f, 1});
     cameraObject.addComponent<game::CameraLerpFollow>().target = &heroObject;
 
-    GameObject& set = scene.create(side.buttonsName, &canvas);
+    GameObject& set = scene.create(side.buttonsName, &hud);
     set.addComponent<engine::UiElement>().stretch();
     auto& stick = element<engine::Joystick>(set, "Joystick", {0, 0}, {170, 170}, {240, 240});
     stick.setAxes("Horizontal", "");
@@ -122,7 +103,7 @@ BuiltHero buildHero(engine::Scene& scene, GameObject& canvas, const HeroSide& si
     // The second hero's scissor comes from its spin button.
     if (side.scissorOnSpin) heroObject.getComponentInChildren<game::grab>()->pdscissor = &spin;
 
-    auto& icon = element<engine::Image>(canvas, side.iconName, {0, 1}, {70, -70}, {104, 104});
+    auto& icon = element<engine::Image>(hud, side.iconName, {0, 1}, {70, -70}, {104, 104});
     icon.setColor({0.15f, 0.15f, 0.2f, 0.9f});
     auto& portrait = element<engine::Image>(icon.gameObject(), "Portrait", {0.5f, 0.5f}, {0, 0}, {96, 96});
     portrait.setLook(side.looks.look("portrait"));
@@ -164,33 +145,26 @@ engine::Button& pickButton(GameObject& panel, const char* handler, const char* n
 }  // namespace
 
 void buildHeroes(engine::Scene& scene, GamePlayParts& parts) {
-    GameObject& canvas = *parts.canvas;
+    GameObject& hud = *parts.hud;
 
     const BuiltHero brumkel = buildHero(
-        scene, canvas, {prefabs::kBrumkel, "brumcamera", "brumkelbtns", "brumkelIcon", prefabs::brumkelLooks(),
+        scene, hud, {prefabs::kBrumkel, "brumcamera", "brumkelbtns", "brumkelIcon", prefabs::brumkelLooks(),
                         {0.55f, 0.25f, 0.15f, 0.85f}, false});
     const BuiltHero zarav = buildHero(
-        scene, canvas, {prefabs::kZaravUvaze, "pdcamera", "Pdaieebtns", "PdaieeIcon", prefabs::zaravUvazeLooks(),
+        scene, hud, {prefabs::kZaravUvaze, "pdcamera", "Pdaieebtns", "PdaieeIcon", prefabs::zaravUvazeLooks(),
                         {0.35f, 0.2f, 0.5f, 0.85f}, true});
     // The level shows behind the choice through the title hero's camera.
     brumkel.camera->setActive(true);
     parts.brumkel = brumkel.hero;
     parts.zaravuvaze = zarav.hero;
 
-    auto& wave = element<engine::Panel>(canvas, "displayWave", {0.5f, 1}, {0, -40}, {300, 56});
-    wave.setColor({0.08f, 0.1f, 0.14f, 0.7f});
-    auto& waveText = element<engine::Text>(wave.gameObject(), "WaveText", {0.5f, 0.5f}, {0, 0}, {0, 0});
-    waveText.stretch();
-    waveText.setFontSize(30);
-    waveText.setAlignment(engine::HAlign::Center);
-    parts.displayWave = &wave.gameObject();
-
     GameObject& chooser = scene.create("selectCharacter");
     auto& choice = chooser.addComponent<game::selectCharacter>();
-    auto& panel = element<engine::Panel>(canvas, "selectcharPanel", {0.5f, 0.5f}, {0, 0}, {0, 0});
+    auto& panel = element<engine::Panel>(*parts.choice, "selectcharPanel", {0.5f, 0.5f}, {0, 0}, {0, 0});
     panel.stretch();
     panel.setColor({0.04f, 0.05f, 0.08f, 0.8f});
-    auto& title = element<engine::Text>(panel.gameObject(), "Title", {0.5f, 1}, {0, -90}, {800, 60});
+    // Below the box's health bar at the top of the screen, above the pick buttons.
+    auto& title = element<engine::Text>(panel.gameObject(), "choosecharTxt", {0.5f, 1}, {0, -150}, {800, 60});
     title.setText("Choose your hero");
     title.setFontSize(40);
     title.setAlignment(engine::HAlign::Center);
@@ -206,7 +180,8 @@ void buildHeroes(engine::Scene& scene, GamePlayParts& parts) {
     choice.brumkelIcon = brumkel.icon;
     choice.PdaieeIcon = zarav.icon;
     choice.selectcharPanel = &panel.gameObject();
-    choice.displayWave = &wave.gameObject();
+    choice.displayWave = parts.displayWave;
+    parts.choiceTitle = &title;
 }
 
 }  // namespace scenes::gameplay

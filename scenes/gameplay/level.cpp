@@ -1,5 +1,5 @@
 // The level's ground, end walls, trampoline, ceiling, graveyard scenery and zones (the crypt
-// roof where the hero is out of the enemies' reach, the mausoleum's darkness), and its canvas.
+// roof where the hero is out of the enemies' reach, the mausoleum's darkness), and its screen.
 // The camera keeps x in -14..5.3 and y in 0..0.8 and shows 8.9 units to each side, so the
 // walls stand at the edges of what it can ever show.
 #include "scenes/gameplay/gameplay_builder.h"
@@ -8,7 +8,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/layers.h"
 #include "engine/render/looks.h"
-#include "engine/ui/canvas.h"
+#include "scenes/kit/scene_kit.h"
 #include "scenes/prefabs/hero.h"
 #include "scenes/prefabs/hero_looks.h"
 #include "services/physics_layers.h"
@@ -25,7 +25,6 @@ using engine::Vec2;
 using engine::Vec3;
 using prefabs::addLook;
 
-constexpr float kGroundTop = -3.0f;
 constexpr float kLeftWall = -22.6f;   // inner faces
 constexpr float kRightWall = 13.9f;
 constexpr float kGroundLeft = -25.0f, kGroundRight = 16.5f;
@@ -158,11 +157,14 @@ void buildLevel(engine::Scene& scene, GamePlayParts& parts) {
     buildZones(scene);
 
     // One bottle stands in the level itself until the directors hand bottles out.
-    scene.instantiate(prefabs::kLifeBottle, {3, kGroundTop + 0.35f, 0});
+    scene.instantiate(prefabs::kLifeBottle, {3, kGroundTop + prefabs::kBottleStandHeight, 0});
 
-    GameObject& canvas = scene.create("Canvas");
-    canvas.addComponent<engine::Canvas>();
+    GameObject& canvas = kit::canvas(scene);
     parts.canvas = &canvas;
+    parts.hud = &kit::layer(canvas, "Hud");
+    parts.notice = &kit::layer(canvas, "Notice");
+    parts.choice = &kit::layer(canvas, "Choice");
+    parts.panels = &kit::layer(canvas, "Panels");
 }
 
 }  // namespace scenes::gameplay

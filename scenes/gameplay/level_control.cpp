@@ -1,7 +1,6 @@
 // The level's control: the treasure box with its bar and broken-box panel, the pause button and
 // panel, the game-over, win and mission panels, the worlds' backgrounds and director objects,
 // the music, the level manager, the in-level texts, rewarded advertising and free coins.
-#include "actors/hero/select_character.h"
 #include "actors/hero/single_player.h"
 #include "actors/level/box.h"
 #include "actors/level/brumstat.h"
@@ -15,11 +14,11 @@
 #include "engine/render/looks.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/text.h"
 #include "scenes/gameplay/gameplay_builder.h"
+#include "scenes/kit/scene_kit.h"
 #include "services/physics_layers.h"
 #include "services/add_coin.h"
 #include "services/admob_manager.h"
@@ -37,53 +36,12 @@ using engine::Shape;
 using engine::Vec2;
 
 constexpr float kBoxHealth = 30.0f;  // the box's maximum, and its health at the start
-constexpr Vec2 kButtonSize{280, 56};
-constexpr Vec2 kDialogSize{680, 320};
-constexpr Vec2 kCentre{0.5f, 0.5f};
+constexpr Vec2 kCentre = kit::kCentre;
 
-// --- screen elements: logical view pixels, y upward, placed from an anchor in the parent ---
-
-template <class T>
-T& element(Scene& scene, GameObject& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size) {
-    T& e = scene.create(name, &parent).addComponent<T>();
-    e.setAnchor(anchor);
-    e.setAnchoredPosition(position);
-    e.setSize(size);
-    return e;
-}
-
-GameObject& dialog(Scene& scene, GameObject& parent, const std::string& name, Vec2 size, bool shown) {
-    GameObject& object = element<engine::Panel>(scene, parent, name, kCentre, {0, 0}, size).gameObject();
-    object.setActive(shown);
-    return object;
-}
-
-engine::Text& label(Scene& scene, GameObject& parent, const std::string& name, std::string text, Vec2 position,
-                    Vec2 size, int fontSize = 28) {
-    auto& t = element<engine::Text>(scene, parent, name, kCentre, position, size);
-    t.setText(std::move(text));
-    t.setFontSize(fontSize);
-    t.setAlignment(engine::HAlign::Center, engine::VAlign::Middle);
-    return t;
-}
-
-// A button is named after its handler; its label after the label's own field.
-engine::Text& button(Scene& scene, GameObject& parent, engine::Component& target, const std::string& handler,
-                     const std::string& labelName, std::string text, Vec2 position) {
-    auto& b = element<engine::Button>(scene, parent, handler, kCentre, position, kButtonSize);
-    b.bind(target, handler);
-    engine::Text& t = label(scene, b.gameObject(), labelName, std::move(text), {0, 0}, {0, 0}, 24);
-    t.stretch(4);
-    return t;
-}
-
-GameObject& canvasOf(Scene& scene, GamePlayParts& parts) {
-    if (!parts.canvas) {
-        parts.canvas = &scene.create("Canvas");
-        parts.canvas->addComponent<engine::Canvas>();
-    }
-    return *parts.canvas;
-}
+using kit::button;
+using kit::dialog;
+using kit::element;
+using kit::label;
 
 // --- looks ---
 
@@ -134,7 +92,7 @@ std::shared_ptr<engine::AnimatorController> boxAnimations() {
     return controller;
 }
 
-game::box& buildBox(Scene& scene, GameObject& canvas, GamePlayParts& parts) {
+game::box& buildBox(Scene& scene, GamePlayParts& parts) {
     // The hero walks past the box (its layer does not touch the heroes'); enemies run into it
     // and strike it.
     GameObject& object = scene.create("box");
@@ -163,9 +121,9 @@ game::box& buildBox(Scene& scene, GameObject& canvas, GamePlayParts& parts) {
     parts.treasureBox = &object;
 
     // The bar, at the top of the screen below the wave display: a dark frame and the filled part.
-    auto& frame = element<engine::Image>(scene, canvas, "boxhealthbar", {0.5f, 1}, {0, -92}, {300, 22});
+    auto& frame = element<engine::Image>(*parts.hud, "boxhealthbar", {0.5f, 1}, {0, -92}, {300, 22});
     frame.setColor({0.1f, 0.1f, 0.1f, 0.8f});
-    auto& fill = element<engine::Image>(scene, frame.gameObject(), "Boxcontent", kCentre, {0, 0}, {0, 0});
+    auto& fill = element<engine::Image>(frame.gameObject(), "Boxcontent", kCentre, {0, 0}, {0, 0});
     fill.stretch(3);
     fill.setColor({0.95f, 0.7f, 0.15f, 1});
     fill.setFillMethod(engine::FillMethod::Horizontal);
@@ -178,69 +136,68 @@ game::box& buildBox(Scene& scene, GameObject& canvas, GamePlayParts& parts) {
 
 // --- panels ---
 
-void buildBoxAlert(Scene& scene, GameObject& canvas, game::box& treasure, game::GameplayLang& lang) {
-    GameObject& panel = dialog(scene, canvas, "boxAlert", kDialogSize, false);
-    lang.boxAlerttxt = &label(scene, panel, "boxAlerttxt", "box destroyed", {0, 80}, {620, 110});
-    lang.boxTryAgaintxt = &button(scene, panel, treasure, "tryagain", "boxTryAgaintxt", "Try again", {-150, -90});
-    lang.boxmenutxt = &button(scene, panel, treasure, "goTomenu", "boxmenutxt", "Menu", {150, -90});
-    treasure.boxAlert = &panel;
+// A panel's message and button labels, in the text fields of the level's languages.
+GameObject& withTexts(const kit::TwoButtonDialog& dialog, engine::Handle<engine::Text>& message,
+                      engine::Handle<engine::Text>& first, engine::Handle<engine::Text>& second) {
+    message = &dialog.message;
+    first = &dialog.first;
+    second = &dialog.second;
+    return dialog.panel;
 }
 
-game::pausebtn& buildPause(Scene& scene, GameObject& canvas, GamePlayParts& parts, game::GameplayLang& lang) {
+void buildBoxAlert(GamePlayParts& parts, game::box& treasure, game::GameplayLang& lang) {
+    treasure.boxAlert = &withTexts(kit::twoButtonDialog(*parts.panels, "boxAlert", "boxAlerttxt", "box destroyed",
+                                                        {treasure, "tryagain", "boxTryAgaintxt", "Try again"},
+                                                        {treasure, "goTomenu", "boxmenutxt", "Menu"}),
+                                   lang.boxAlerttxt, lang.boxTryAgaintxt, lang.boxmenutxt);
+}
+
+game::pausebtn& buildPause(Scene& scene, GamePlayParts& parts, game::GameplayLang& lang) {
     auto& control = scene.create("pausebtn").addComponent<game::pausebtn>();
-    auto& pauseButton = element<engine::Button>(scene, canvas, "Pause", {1, 1}, {-60, -100}, {72, 60});
+    auto& pauseButton = element<engine::Button>(*parts.hud, "Pause", {1, 1}, {-60, -100}, {72, 60});
     pauseButton.bind(control, "Pause");
-    label(scene, pauseButton.gameObject(), "PauseLabel", "II", {0, 0}, {72, 60}, 30);
+    label(pauseButton.gameObject(), "PauseLabel", "II", {0, 0}, {72, 60}, 30);
 
-    GameObject& panel = dialog(scene, canvas, "pausepanel", {420, 340}, false);
-    lang.continuetxt = &button(scene, panel, control, "Continue", "continuetxt", "Continue", {0, 105});
-    lang.resetTxt = &button(scene, panel, control, "RestartGame", "resetTxt", "Restart", {0, 35});
-    lang.gotomenutxt = &button(scene, panel, control, "toMainMenu", "gotomenutxt", "Menu", {0, -35});
-    lang.quittxt = &button(scene, panel, control, "QuitGame", "quittxt", "Quit", {0, -105});
+    GameObject& panel = dialog(*parts.panels, "pausepanel", {420, 340}, false);
+    lang.continuetxt = &button(panel, control, "Continue", "continuetxt", "Continue", {0, 105});
+    lang.resetTxt = &button(panel, control, "RestartGame", "resetTxt", "Restart", {0, 35});
+    lang.gotomenutxt = &button(panel, control, "toMainMenu", "gotomenutxt", "Menu", {0, -35});
+    lang.quittxt = &button(panel, control, "QuitGame", "quittxt", "Quit", {0, -105});
 
-    GameObject& ad = element<engine::Panel>(scene, canvas, "admobpref", {0.5f, 0}, {0, 40}, {468, 60}).gameObject();
+    GameObject& ad = element<engine::Panel>(*parts.panels, "admobpref", {0.5f, 0}, {0, 40}, {468, 60}).gameObject();
     ad.getComponent<engine::Panel>()->setColor({0.9f, 0.9f, 0.9f, 0.9f});
     ad.setActive(false);
 
-    if (!parts.displayWave) {
-        auto& display = element<engine::UiElement>(scene, canvas, "displayWave", kCentre, {0, 0}, {0, 0});
-        display.stretch();
-        parts.displayWave = &display.gameObject();
-    }
     control.pausepanel = &panel;
     control.admobpref = &ad;
     control.displaywave = parts.displayWave;
     return control;
 }
 
-void buildGameOver(Scene& scene, GameObject& canvas, GamePlayParts& parts, game::pausebtn& control,
-                   game::GameplayLang& lang) {
-    GameObject& panel = dialog(scene, canvas, "GameoverPanel", kDialogSize, false);
-    lang.gameovertxt = &label(scene, panel, "gameovertxt", "its over you lose.", {0, 80}, {620, 110});
-    lang.resetGOverbtntxt =
-        &button(scene, panel, control, "GameoverRestart", "resetGOverbtntxt", "Restart", {-150, -90});
-    lang.govermentbtntxt = &button(scene, panel, control, "toMainMenu", "govermentbtntxt", "Menu", {150, -90});
+void buildGameOver(GamePlayParts& parts, game::pausebtn& control, game::GameplayLang& lang) {
+    GameObject& panel = withTexts(kit::twoButtonDialog(*parts.panels, "GameoverPanel", "gameovertxt", "its over you lose.",
+                                                       {control, "GameoverRestart", "resetGOverbtntxt", "Restart"},
+                                                       {control, "toMainMenu", "govermentbtntxt", "Menu"}),
+                                  lang.gameovertxt, lang.resetGOverbtntxt, lang.govermentbtntxt);
     control.GameoverPanel = &panel;
     parts.gameoverPanel = &panel;
-    // The heroes were made before this panel: each shows it a while after its death.
-    for (game::SinglePlayer* hero : scene.findAll<game::SinglePlayer>(true))
-        if (!hero->gameoverPanel) hero->gameoverPanel = &panel;
+    // Each hero shows it a while after its death.
+    for (GameObject* hero : {parts.brumkel, parts.zaravuvaze})
+        hero->getComponent<game::SinglePlayer>()->gameoverPanel = &panel;
 }
 
-void buildWin(Scene& scene, GameObject& canvas, GamePlayParts& parts, game::pausebtn& control,
-              game::levelManager& manager, game::GameplayLang& lang) {
-    GameObject& panel = dialog(scene, canvas, "YouWin", kDialogSize, false);
-    lang.wintxt = &label(scene, panel, "wintxt", "Welldone!", {0, 80}, {620, 110});
-    lang.nextleveltxt = &button(scene, panel, manager, "Nextlevelbtn", "nextleveltxt", "Next level", {-150, -90});
-    lang.winmenutxt = &button(scene, panel, control, "toMainMenu", "winmenutxt", "Menu", {150, -90});
-    parts.youWin = &panel;
+void buildWin(GamePlayParts& parts, game::pausebtn& control, game::levelManager& manager, game::GameplayLang& lang) {
+    parts.youWin = &withTexts(kit::twoButtonDialog(*parts.panels, "YouWin", "wintxt", "Welldone!",
+                                                   {manager, "Nextlevelbtn", "nextleveltxt", "Next level"},
+                                                   {control, "toMainMenu", "winmenutxt", "Menu"}),
+                              lang.wintxt, lang.nextleveltxt, lang.winmenutxt);
 }
 
-void buildMission(Scene& scene, GameObject& canvas, game::levelManager& manager, game::GameplayLang& lang) {
-    GameObject& panel = dialog(scene, canvas, "missionPanel", kDialogSize, false);
-    lang.missiontxt =
-        &label(scene, panel, "missiontxt", "You have to survive and protect the box", {0, 70}, {620, 130});
-    lang.closemissiontxt = &button(scene, panel, manager, "okformission", "closemissiontxt", "Cancel", {0, -90});
+// Over the level until the player closes it, under the hero choice and the level's panels.
+void buildMission(GamePlayParts& parts, game::levelManager& manager, game::GameplayLang& lang) {
+    GameObject& panel = dialog(*parts.notice, "missionPanel", kit::kDialogSize, false);
+    lang.missiontxt = &label(panel, "missiontxt", "You have to survive and protect the box", {0, 70}, {620, 130});
+    lang.closemissiontxt = &button(panel, manager, "okformission", "closemissiontxt", "Cancel", {0, -90});
     manager.missionPanel = &panel;
 }
 
@@ -257,10 +214,8 @@ void buildWorlds(Scene& scene, GamePlayParts& parts, game::levelManager& manager
     manager.AllTwofloorsBg = &background(scene, "AllTwofloorsBg", -99, false);
 
     auto director = [&](const char* name, GameObject*& slot, engine::Handle<GameObject>& field) {
-        if (!slot) {
-            slot = &scene.create(name);
-            slot->setActive(false);
-        }
+        slot = &scene.create(name);
+        slot->setActive(false);
         field = slot;
     };
     director("WMSpringOneFloorObj", parts.WMSpringOneFloorObj, manager.WMSpringOneFloorObj);
@@ -278,71 +233,50 @@ void buildWorlds(Scene& scene, GamePlayParts& parts, game::levelManager& manager
 
 // --- advertising and coins ---
 
-void buildAds(Scene& scene, GameObject& canvas, GamePlayParts& parts) {
+void buildAds(Scene& scene, GamePlayParts& parts) {
     auto& ads = scene.create("AdmobManager").addComponent<game::AdmobManager>();
-    auto& offer = element<engine::Button>(scene, canvas, "admobObj", {0.5f, 0.5f}, {0, -230}, {120, 64});
+    // Shown by the level end under the win panel.
+    auto& offer = element<engine::Button>(*parts.panels, "admobObj", kCentre, {0, -230}, {120, 64});
     offer.bind(ads, "UserOptToWatchAd");
-    label(scene, offer.gameObject(), "admobObjLabel", "\u25B6", {0, 0}, {120, 64}, 34);
+    label(offer.gameObject(), "admobObjLabel", "\u25B6", {0, 0}, {120, 64}, 34);
     offer.gameObject().setActive(false);
     parts.admobObj = &offer.gameObject();
 
     auto& coins = scene.create("AddCoin").addComponent<game::AddCoin>();
-    coins.coinTxt = &label(scene, canvas, "coinTxt", "", {0, 0}, {160, 40});
+    coins.coinTxt = &label(*parts.hud, "coinTxt", "", {0, 0}, {160, 40});
     coins.coinTxt->setAnchor({0, 1});
     coins.coinTxt->setAnchoredPosition({110, -100});
-    coins.addcoinmsgtxt = &label(scene, canvas, "addcoinmsgtxt", "", {0, 0}, {640, 40}, 24);
+    coins.addcoinmsgtxt = &label(*parts.hud, "addcoinmsgtxt", "", {0, 0}, {640, 40}, 24);
     coins.addcoinmsgtxt->setAnchor({0.5f, 0});
     coins.addcoinmsgtxt->setAnchoredPosition({0, 120});
-    auto& effect = element<engine::Image>(scene, canvas, "coinsf", {0, 1}, {40, -100}, {40, 40});
+    auto& effect = element<engine::Image>(*parts.hud, "coinsf", {0, 1}, {40, -100}, {40, 40});
     effect.setLook("coinsf");
     effect.gameObject().setActive(false);
     coins.coinsf = &effect.gameObject();
-}
-
-// Texts that other parts of the level made, found by their field's name.
-engine::Text* textNamed(Scene& scene, const char* name) {
-    GameObject* object = scene.findIncludingInactive(name);
-    return object ? object->getComponent<engine::Text>() : nullptr;
-}
-
-// The title of the hero choice's panel.
-engine::Text* choiceTitle(Scene& scene) {
-    if (engine::Text* named = textNamed(scene, "choosecharTxt")) return named;
-    for (game::selectCharacter* choice : scene.findAll<game::selectCharacter>(true))
-        if (GameObject* panel = choice->selectcharPanel.get())
-            if (GameObject* title = panel->findChild("Title")) return title->getComponent<engine::Text>();
-    return nullptr;
 }
 
 }  // namespace
 
 void buildLevelControl(Scene& scene, GamePlayParts& parts) {
     defineLooks();
-    GameObject& canvas = canvasOf(scene, parts);
     auto& manager = scene.create("levelManager").addComponent<game::levelManager>();
-    manager.timeCounter = &label(scene, canvas, "timeCounter", "", {0, -150}, {200, 40});
+    manager.timeCounter = &label(*parts.hud, "timeCounter", "", {0, -150}, {200, 40});
     manager.timeCounter->setAnchor({0.5f, 1});
 
     buildWorlds(scene, parts, manager);
-    game::box& treasure = buildBox(scene, canvas, parts);
+    game::box& treasure = buildBox(scene, parts);
 
-    // Sets the texts made below (and by earlier parts) as the level's creation ends.
+    // Sets the texts made below and by earlier parts as the level's creation ends.
     auto& lang = scene.create("GameplayLang").addComponent<game::GameplayLang>();
-    lang.choosecharTxt = choiceTitle(scene);
-    lang.emtiaztxt = textNamed(scene, "emtiaztxt");
-    if (!lang.emtiaztxt) {  // the label beside the points, left of them at the top right
-        lang.emtiaztxt = &label(scene, canvas, "emtiaztxt", "Score", {-140, -16}, {150, 40});
-        lang.emtiaztxt->setAnchor({1, 1});
-        lang.emtiaztxt->setPivot({1, 1});
-        lang.emtiaztxt->setAlignment(engine::HAlign::Right, engine::VAlign::Top);
-    }
+    lang.choosecharTxt = parts.choiceTitle;
+    lang.emtiaztxt = parts.pointsLabel;
 
-    buildBoxAlert(scene, canvas, treasure, lang);
-    game::pausebtn& control = buildPause(scene, canvas, parts, lang);
-    buildGameOver(scene, canvas, parts, control, lang);
-    buildWin(scene, canvas, parts, control, manager, lang);
-    buildMission(scene, canvas, manager, lang);
-    buildAds(scene, canvas, parts);
+    buildMission(parts, manager, lang);
+    buildBoxAlert(parts, treasure, lang);
+    game::pausebtn& control = buildPause(scene, parts, lang);
+    buildGameOver(parts, control, lang);
+    buildWin(parts, control, manager, lang);
+    buildAds(scene, parts);
 }
 
 }  // namespace scenes::gameplay

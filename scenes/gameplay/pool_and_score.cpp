@@ -3,10 +3,10 @@
 #include "actors/level/object_pooler.h"
 #include "actors/level/save_load_game.h"
 #include "actors/level/score_manager.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "scenes/gameplay/gameplay_builder.h"
 #include "scenes/gameplay/pool_items.h"
+#include "scenes/kit/scene_kit.h"
 
 namespace scenes::gameplay {
 
@@ -19,23 +19,16 @@ void buildPool(engine::Scene& scene, GamePlayParts& parts) {
     parts.pool = &object;
 }
 
-engine::GameObject& levelCanvas(engine::Scene& scene, GamePlayParts& parts) {
-    if (!parts.canvas) {
-        parts.canvas = &scene.create("Canvas");
-        parts.canvas->addComponent<engine::Canvas>();
-    }
-    return *parts.canvas;
-}
-
 void buildScoreKeeper(engine::Scene& scene, GamePlayParts& parts) {
-    engine::GameObject& textObject = scene.create("Scoretxt", &levelCanvas(scene, parts));
-    auto& text = textObject.addComponent<engine::Text>();
-    text.setAnchor({1.0f, 1.0f});  // top right, beside the points label
-    text.setPivot({1.0f, 1.0f});
-    text.setAnchoredPosition({-24, -16});
-    text.setSize({160, 40});
+    // The points at the top right, their label left of them.
+    auto& text = kit::pinned<engine::Text>(*parts.hud, "Scoretxt", {1, 1}, {-24, -16}, {160, 40});
     text.setFontSize(28);
     text.setAlignment(engine::HAlign::Right);
+    auto& label = kit::pinned<engine::Text>(*parts.hud, "emtiaztxt", {1, 1}, {-140, -16}, {150, 40});
+    label.setText("Score");
+    label.setFontSize(28);
+    label.setAlignment(engine::HAlign::Right, engine::VAlign::Top);
+    parts.pointsLabel = &label;
 
     engine::GameObject& object = scene.create("ScoreManager");
     auto& keeper = object.addComponent<game::ScoreManager>();

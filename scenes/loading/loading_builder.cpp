@@ -2,10 +2,10 @@
 
 #include "engine/animation/animator.h"
 #include "engine/render/camera.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "frontend/loading_scene.h"
 #include "frontend/sequence_text_anim.h"
+#include "scenes/kit/scene_kit.h"
 
 #include <memory>
 #include <string>
@@ -14,22 +14,9 @@ namespace scenes::loading {
 namespace {
 
 using engine::GameObject;
-using engine::Vec2;
 
 // Shown to Persian players, who never get the English waiting text.
 constexpr const char* kPersianWait = "لطفا صبر کنید";
-
-engine::Text& text(engine::Scene& scene, GameObject& parent, const std::string& name, Vec2 position, Vec2 size,
-                   int fontSize, std::string initial = "") {
-    auto& t = scene.create(name, &parent).addComponent<engine::Text>();
-    t.setAnchor({0.5f, 0.5f});
-    t.setAnchoredPosition(position);
-    t.setSize(size);
-    t.setFontSize(fontSize);
-    t.setAlignment(engine::HAlign::Center, engine::VAlign::Middle);
-    t.setText(std::move(initial));
-    return t;
-}
 
 // A letter rises into place over half a second when "slideUptxt" fires.
 std::shared_ptr<engine::AnimatorController> slideUp() {
@@ -54,22 +41,21 @@ std::shared_ptr<engine::AnimatorController> slideUp() {
 void build(engine::Scene& scene) {
     GameObject& cameraObject = scene.create("Main Camera");
     cameraObject.addComponent<engine::Camera>().setBackground({0.08f, 0.09f, 0.12f, 1});
-    GameObject& canvas = scene.create("Canvas");
-    canvas.addComponent<engine::Canvas>();
+    GameObject& canvas = kit::canvas(scene);
 
     auto& controller = scene.create("loadingScene").addComponent<game::loadingScene>();
-    controller.txtthin = &text(scene, canvas, "txtthin", {0, -120}, {1100, 160}, 30);
-    controller.txtmuzzihell = &text(scene, canvas, "txtmuzzihell", {0, -120}, {1100, 160}, 30);
-    controller.txtselfbox = &text(scene, canvas, "txtselfbox", {0, -120}, {1100, 160}, 30);
-    controller.pleasewaittxt = &text(scene, canvas, "pleasewaittxt", {0, 40}, {600, 60}, 34, kPersianWait);
+    controller.txtthin = &kit::label(canvas, "txtthin", "", {0, -120}, {1100, 160}, 30);
+    controller.txtmuzzihell = &kit::label(canvas, "txtmuzzihell", "", {0, -120}, {1100, 160}, 30);
+    controller.txtselfbox = &kit::label(canvas, "txtselfbox", "", {0, -120}, {1100, 160}, 30);
+    controller.pleasewaittxt = &kit::label(canvas, "pleasewaittxt", kPersianWait, {0, 40}, {600, 60}, 34);
 
     // "LOADING", one letter after another.
     GameObject& group = scene.create("loadingLetters", &canvas);
     auto controllerOfLetters = slideUp();
     const std::string word = "LOADING";
     for (size_t i = 0; i < word.size(); ++i) {
-        engine::Text& letter = text(scene, group, std::string("letter") + word[i] + std::to_string(i),
-                                    {(static_cast<float>(i) - 3.0f) * 50.0f, 0}, {56, 72}, 52, std::string(1, word[i]));
+        engine::Text& letter = kit::label(group, std::string("letter") + word[i] + std::to_string(i),
+                                          std::string(1, word[i]), {(static_cast<float>(i) - 3.0f) * 50.0f, 0}, {56, 72}, 52);
         letter.setAnchor({0.5f, 0.72f});
         letter.gameObject().addComponent<engine::Animator>().setController(controllerOfLetters);
     }

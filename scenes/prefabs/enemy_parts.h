@@ -9,6 +9,11 @@
 
 namespace scenes::prefabs {
 
+// How high above its feet a standing enemy's pivot is: every enemy template is authored so, and
+// a spawn point this high over the ground puts an enemy on it (Thin's hit box reaches this far
+// down).
+inline constexpr float kEnemyStandHeight = 1.378f;
+
 // A clip key that gives the target's sprite another look.
 engine::KeyAction lookKey(const char* look);
 

@@ -84,7 +84,7 @@ void buildHero(GameObject& root, const HeroLooks& looks,
 
 void buildLifeBottle(GameObject& root) {
     addLook(root, kBottleLook, 5);
-    triggerBox(root, {0.0f, 0.0f}, {0.5f, 0.7f});
+    triggerBox(root, {0.0f, 0.0f}, {0.5f, 2 * kBottleStandHeight});
     GameObject& smoke = child(root, "Smoke", {0.0f, 0.1f});
     addLook(smoke, kSmokeLook, 6);
     smoke.setActive(false);

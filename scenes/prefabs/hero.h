@@ -16,6 +16,8 @@ inline constexpr const char* kBrumkel = "Brumkel";
 inline constexpr const char* kZaravUvaze = "ZaravUvaze";
 inline constexpr const char* kLifeBottle = "lifebottle";
 inline constexpr const char* kSlap = "shapalagh";
+// How high above the ground a standing life bottle's pivot is.
+inline constexpr float kBottleStandHeight = 0.35f;
 // Registers the hero, bottle and slap templates and names the game's layers.
 void registerHeroes();
 // The slap: a pooled blow all round the spot where it appears, that gives itself back.

@@ -27,12 +27,15 @@ std::shared_ptr<const engine::AnimatorController> thinController() {
     AnimationClip smoke = unlocked(0, false);
     smoke.addAction(0, kThinSmoke, engine::activeKey(true));
     c->addState("Smoke", smoke);
+    // The sword's area is open for the strike's first frames only (long enough for a physics
+    // step to see it): one swing hits once, even when the hurt push takes the hero out of
+    // reach and the Thin walks on into it while the swing ends.
     AnimationClip attack = unlocked(0.6f, false);
     attack.addEvent(0.05f, "drawThinSword")
         .addAction(0.25f, "", lookKey("ThinStrike"))
         .addAction(0.25f, kThinSword, engine::colliderEnabledKey(true))
         .addEvent(0.25f, "thinSwordmoves")
-        .addAction(0.4f, kThinSword, engine::colliderEnabledKey(false))
+        .addAction(0.25f + kThinStrikeSeconds, kThinSword, engine::colliderEnabledKey(false))
         .addAction(0.45f, "", lookKey("Thin"));
     c->addState("Attack", attack);
     AnimationClip hurt(0.3f, false);

@@ -1,6 +1,7 @@
 // The score keeper: points from the stored total, the three hit rewards, the level end's total
 // and the points upload against the web-service double.
 #include "actors/level/score_manager.h"
+#include "engine/core/outside_text.h"
 #include "tests/actors/score_upload_fixture.h"
 
 using engine::Settings;
@@ -205,6 +206,38 @@ TEST_F(ScoreManagerTest, OnlyTheExactSuccessTextClearsTheMarker) {
         EXPECT_FALSE(sm.isendingscore) << c.name;
     }
     EXPECT_EQ(service.requestsTo(kUpscre).size(), std::size(cases));
+}
+
+TEST_F(ScoreManagerTest, TheAnswerReachesTheLogAndTheTraceEscapedAndCut) {
+    signIn();
+    ScoreManager& sm = keeper();
+    struct Case {
+        const char* name;
+        std::string body;
+        std::string logged;  // the start of the logged line
+        size_t tracedAtMost;
+    };
+    const Case cases[] = {
+        // Raw, these retitle and clear the player's terminal.
+        {"terminal codes", "\x1b]0;owned\x07\x1b[2J\x1b[H" + kSuccess, "\\x1b]0;owned\\x07\\x1b[2J\\x1b[H" + kSuccess, 100},
+        {"huge", std::string(5u << 20, '#'), std::string(100, '#'), engine::WebRequests::kTracedBodyBytes + 40},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        service.answer(kUpscre, 200, c.body);
+        size_t before = log.lines().size();
+        sm.scoretest();
+        settle();
+        EXPECT_EQ(Settings::getString("emtiazInfo"), "error");
+        ASSERT_EQ(log.lines().size(), before + 1);
+        const std::string& line = log.lines().back().text;
+        EXPECT_EQ(line.rfind(c.logged, 0), 0u) << line.substr(0, 200);
+        EXPECT_LE(line.size(), engine::kOutsideTextBytes + 40);
+        EXPECT_EQ(line.find('\x1b'), std::string::npos);
+        std::string traced = trace.events("http-answer").back()["body"];
+        EXPECT_LE(traced.size(), c.tracedAtMost);
+        EXPECT_EQ(traced.find('\x1b'), std::string::npos);
+    }
 }
 
 TEST_F(ScoreManagerTest, AServiceThatNeverAnswersTimesOutAsAFailure) {

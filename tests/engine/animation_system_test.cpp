@@ -3,6 +3,8 @@
 #include "engine/animation/animation_system.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
+#include "engine/ui/button.h"
+#include "tests/support/log_capture.h"
 
 using engine::AnimationClip;
 using engine::AnimatorController;
@@ -103,6 +105,36 @@ TEST_F(AnimationSystemTest, AnimatorMadeByAKeyStartsOnTheNextFrame) {
     makeHero(spawner);
     frames(9);
     EXPECT_EQ(spawnedLog, (std::vector<std::string>{"Smoke Beep@9"}));  // made in frame 3, first stepped in frame 4
+}
+
+}  // namespace
+}  // namespace animtest
+
+namespace animtest {
+namespace {
+
+// A misspelt handler name does not pass in silence: a clip event or a button that names a
+// handler nobody has is reported once per name, in the log and in the trace.
+TEST_F(AnimationSystemTest, AHandlerNameThatNothingAnswersIsReportedOncePerName) {
+    testsupport::LogCapture log;
+    auto c = std::make_shared<AnimatorController>();
+    c->addState("Idle", AnimationClip(0.1f, true).addEvent(0.05f, "Beep").addEvent(0.05f, "Bepe").addEvent(0.1f, "Lnad"));
+    makeHero(c, [](GameObject& hero) {
+        auto& button = hero.scene().create("Button", &hero).addComponent<engine::Button>();
+        button.bind(*hero.getComponent<Recorder>(), "Land");
+        button.bind(*hero.getComponent<Recorder>(), "Lnad");
+    });
+    frames(30);  // every event many times over
+    engine::Button& button = *hero->findChild("Button")->getComponent<engine::Button>();
+    for (int i = 0; i < 3; ++i) button.click();
+
+    EXPECT_EQ(traced("missing-handler", "handler", "Bepe"), 1);
+    EXPECT_EQ(traced("missing-handler", "handler", "Lnad"), 1) << "the clip's and the button's are one name";
+    EXPECT_EQ(traced("missing-handler", "handler", "Beep"), 0);
+    EXPECT_EQ(log.count(engine::LogLevel::Warning), 2);
+    EXPECT_TRUE(log.contains("a clip event of Hero: no handler \"Bepe\""));
+    EXPECT_EQ(button.unansweredHandlers(), std::vector<std::string>{"Lnad"});
+    EXPECT_GE(recorder->calls().size(), 8u) << "the names that exist still work: five beeps, three lands";
 }
 
 }  // namespace

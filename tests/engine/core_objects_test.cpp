@@ -168,3 +168,34 @@ TEST_F(ObjectsTest, NamedHandlersTakeAnOptionalInteger) {
 }
 
 }  // namespace
+
+// The class-wide instance: the first one of the active scene, kept while it exists (also switched
+// off, as a pooled object is), found again once destroyed, and empty without a scene or instance.
+TEST(ClassInstanceTest, KeepsTheFirstFoundUntilItIsDestroyedThenLooksAgain) {
+    struct Keeper : Component {};
+    SceneManager::resetAll();
+    ClassInstance<Keeper> instance;
+    EXPECT_EQ(instance.get(), nullptr);  // no scene
+    SceneManager::registerScene("level", [](Scene& scene) {
+        scene.create("off").addComponent<Keeper>();
+        scene.findIncludingInactive("off")->setActive(false);
+        scene.create("first").addComponent<Keeper>();
+        scene.create("second").addComponent<Keeper>();
+    });
+    SceneManager::load("level");
+    Scene& scene = *SceneManager::active();
+    Keeper* first = scene.find("first")->getComponent<Keeper>();
+    EXPECT_EQ(instance.get(), first);  // the inactive one is passed over
+
+    scene.find("first")->setActive(false);
+    EXPECT_EQ(instance.get(), first);  // switched off, it stays the instance
+
+    scene.findIncludingInactive("first")->destroy();
+    SceneManager::runFrame(1.0f / 60.0f);
+    EXPECT_EQ(instance.get(), scene.find("second")->getComponent<Keeper>());
+
+    SceneManager::load("level");  // a new scene: the old one's instance is gone with it
+    EXPECT_EQ(instance.get(), SceneManager::active()->find("first")->getComponent<Keeper>());
+    SceneManager::resetAll();
+    Time::reset();
+}

@@ -1,6 +1,6 @@
 // The rewarded video's overlay: drawn dark over the whole scene in screenshots, counting down,
 // closed early by "click AdClose" or a tap on its Close button, and keeping every click from
-// the scene's buttons under it while it shows.
+// the scene's buttons under it while it shows; the scene stands still under it.
 
 #include "overlay_fixture.h"
 #include "ui_fixture.h"
@@ -23,6 +23,20 @@ namespace {
 
 using Events = std::vector<std::string>;
 
+// Counts its frame steps and the game time its routine has waited through.
+struct Ticker : Component {
+    int updates = 0;
+    int waits = 0;
+    void onStart() override { startRoutine(tick()); }
+    void onUpdate() override { ++updates; }
+    Routine tick() {
+        for (;;) {
+            co_await waitSeconds(0.5f);
+            ++waits;
+        }
+    }
+};
+
 // A blue world, a big "Buy" button in the middle and a "Settings" button where the overlay's
 // Close button will be.
 void buildShop(Scene& scene) {
@@ -42,6 +56,7 @@ void buildShop(Scene& scene) {
     };
     button("Buy", {640, 360}, {300, 120});
     button("Settings", AdOverlay::closeButtonRect().center(), {200, 80});
+    scene.create("Ticker").addComponent<Ticker>();
 }
 
 class AdOverlayTest : public ::testing::Test {
@@ -165,6 +180,31 @@ TEST_F(AdOverlayTest, WhileItShowsPointersAndScriptsReachOnlyItsCloseButton) {
     EXPECT_EQ(clickCommand({"Buy"}), "");
     EXPECT_EQ(calls("Buy"), 3);
     EXPECT_EQ(calls("Settings"), 1);
+}
+
+// As on a phone, the game does not run while the video plays: no frame step, no routine, no
+// game time; the time scale is left as the game set it, and everything goes on once it closes.
+TEST_F(AdOverlayTest, TheSceneStandsStillUntilTheVideoCloses) {
+    start("121 click AdClose\n");
+    Time::setTimeScale(0.5f);
+    const Ticker& ticker = *SceneManager::active()->findFirst<Ticker>();
+    showVideo();  // in frame 1
+    const int updates = ticker.updates, waits = ticker.waits;
+    const double gameTime = Time::time(), unscaled = Time::unscaledTime();
+    run->step(119);
+    EXPECT_TRUE(video().showing());
+    EXPECT_TRUE(SceneManager::framesPaused());
+    EXPECT_EQ(ticker.updates, updates);
+    EXPECT_EQ(ticker.waits, waits);
+    EXPECT_EQ(Time::time(), gameTime);
+    EXPECT_NEAR(Time::unscaledTime() - unscaled, 119.0 / 60, 1e-6) << "the video's own countdown runs";
+    EXPECT_EQ(Time::timeScale(), 0.5f);
+
+    run->step(60);  // closed as frame 121 begins: a second of frames at half speed
+    EXPECT_FALSE(SceneManager::framesPaused());
+    EXPECT_EQ(ticker.updates, updates + 60);
+    EXPECT_EQ(ticker.waits, waits + 1);
+    EXPECT_NEAR(Time::time() - gameTime, 0.5, 1e-4);
 }
 
 }  // namespace

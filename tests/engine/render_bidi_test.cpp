@@ -3,7 +3,7 @@
 
 #include "engine/render/bidi.h"
 #include "engine/render/text_layout.h"
-#include "engine/render/utf8.h"
+#include "engine/core/utf8.h"
 
 #include <gtest/gtest.h>
 

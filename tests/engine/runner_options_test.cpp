@@ -52,6 +52,7 @@ TEST_F(RunnerOptions, BadValuesExitWithCodeTwoAndSayWhichOption) {
         {{"--screenshot", "shot.png"}, "--screenshot"},
         {{"--screenshot", "x:shot.png"}, "--screenshot"},
         {{"--screenshot", "-1:shot.png"}, "--screenshot"},
+        {{"--screenshot", "0:shot.png"}, "--screenshot"},  // frames count from 1
         {{"--screenshot", "3:"}, "--screenshot"},
         {{"--screenshot", "3:shot.jpg"}, "--screenshot"},
         {{"--scene", "Nowhere"}, "Nowhere"},
@@ -79,7 +80,7 @@ TEST_F(RunnerOptions, EveryOptionReachesTheConfiguration) {
     auto parsed = parseOptions({"--headless", "--scene", "Empty", "--frames", "120", "--frame-time", "0.02",
                                 "--seed", "4294967295", "--set", "volume=0.5", "--set", "name=", "--set-string",
                                 "nick=a=b", "--script", "in.txt", "--trace", "out.jsonl", "--screenshot",
-                                "0:first.png", "--screenshot", "30:dir:x/shot.PNG", "--userdir", "/tmp/u",
+                                "1:first.png", "--screenshot", "30:dir:x/shot.PNG", "--userdir", "/tmp/u",
                                 "--web-service", "https://web.example/api", "--geo-service", "http://127.0.0.1:9",
                                 "--probe-url", "http://127.0.0.1:8/probe"},
                                noEnvironment());
@@ -96,7 +97,7 @@ TEST_F(RunnerOptions, EveryOptionReachesTheConfiguration) {
     EXPECT_EQ(c.scriptFile, "in.txt");
     EXPECT_EQ(c.traceFile, "out.jsonl");
     ASSERT_EQ(c.screenshots.size(), 2u);
-    EXPECT_EQ(c.screenshots[0].frame, 0);
+    EXPECT_EQ(c.screenshots[0].frame, 1);
     EXPECT_EQ(c.screenshots[0].file, "first.png");
     EXPECT_EQ(c.screenshots[1].frame, 30);
     EXPECT_EQ(c.screenshots[1].file, "dir:x/shot.PNG");
@@ -104,6 +105,27 @@ TEST_F(RunnerOptions, EveryOptionReachesTheConfiguration) {
     EXPECT_EQ(c.webService, "https://web.example/api");
     EXPECT_EQ(c.geoService, "http://127.0.0.1:9");
     EXPECT_EQ(c.probeUrl, "http://127.0.0.1:8/probe");
+}
+
+TEST_F(RunnerOptions, HeadlessOnlyOptionsAreRefusedInAWindow) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"--frames", "60"},
+        {"--frame-time", "0.02"},
+        {"--script", "moves.txt"},
+        {"--screenshot", "5:shot.png"},
+    };
+    for (const auto& args : cases) {
+        SCOPED_TRACE(args[0]);
+        auto window = parseOptions(args, noEnvironment());
+        EXPECT_EQ(window.exitCode, 2);
+        EXPECT_NE(window.error.find(args[0] + " works only with --headless"), std::string::npos) << window.error;
+
+        std::vector<std::string> headless = args;
+        headless.push_back("--headless");
+        EXPECT_FALSE(parseOptions(headless, noEnvironment()).exit);
+    }
+    // What a window does use is still taken.
+    EXPECT_FALSE(parseOptions({"--scene", "Empty", "--seed", "3", "--trace", "t.jsonl", "--set", "a=1"}, noEnvironment()).exit);
 }
 
 TEST_F(RunnerOptions, DefaultsLeaveTheRunToTheRunner) {

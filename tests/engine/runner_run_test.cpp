@@ -186,6 +186,7 @@ void installRecordingHooks() {
     });
     engine::RunnerExtensions::addAfterFrameHook([](long frame) {
         if (hookLog().armed) hookLog().calls.push_back("frame " + std::to_string(frame));
+        return std::string();
     });
     engine::RunnerExtensions::addStopHook([] {
         if (hookLog().armed)
@@ -248,6 +249,40 @@ TEST_F(RunnerRun, TheProgramReportsProblemsWithExitCodeTwo) {
         EXPECT_EQ(std::filesystem::exists(trace), c.exitCode == 0) << "the trace opens only once all is checked";
     }
     EXPECT_EQ(runner_test::readFile(trace).substr(0, 30), "{\"ev\":\"scene\",\"f\":0,\"name\":\"Ar");
+}
+
+TEST_F(RunnerRun, OutputFilesThatCannotBeWrittenEndTheRunWithExitCodeTwo) {
+    const auto folder = runner_test::scratchFile("out");
+    std::filesystem::create_directories(folder);
+    const std::string missing = (folder / "no" / "such" / "shot.png").string();
+    const std::string full = (folder / "full.png").string();  // a disk with no room left
+    std::filesystem::create_symlink("/dev/full", full);
+    struct Case {
+        std::vector<std::string> args;
+        std::string err;
+    };
+    const std::vector<Case> cases = {
+        {{"--trace", "/dev/full"}, "cannot write the trace file \"/dev/full\": No space left on device"},
+        {{"--screenshot", "2:" + missing}, "cannot write \"" + missing + "\": No such file or directory"},
+        {{"--screenshot", "2:" + full}, "cannot write \"" + full + "\": No space left on device"},
+        {{"--screenshot", "9:" + (folder / "late.png").string()}, "was not taken: the run ended after frame 3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        std::ostringstream out, err;
+        std::vector<std::string> args = {"--headless", "--scene", "Arena", "--frames", "3", "--userdir", folder.string()};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        EXPECT_EQ(engine::runProgram(args, out, err), 2);
+        EXPECT_NE(err.str().find(c.err), std::string::npos) << err.str();
+    }
+    // A screenshot that fails ends the run at that frame.
+    auto run = support::startHeadless("Arena", {}, [&] {
+        engine::RunConfig config;
+        config.screenshots = {{2, missing}};
+        return config;
+    }());
+    EXPECT_EQ(run->step(10), 2);
+    EXPECT_EQ(run->finish(), 2);
 }
 
 }  // namespace

@@ -84,7 +84,9 @@ TEST_F(DeviceTest, TheSecureIdIsMadeOnceAndKeptOutsideTheSettings) {
     EXPECT_EQ(id.size(), 32u);
     EXPECT_EQ(id.find_first_not_of("0123456789abcdef"), std::string::npos);
     EXPECT_EQ(testsupport::readFile(dir.file(engine::Device::kIdFileName)), id + "\n");
+    engine::Settings::setInt("emtz", 1);
     EXPECT_TRUE(engine::Settings::save());
+    EXPECT_TRUE(engine::Settings::flush());
     EXPECT_EQ(testsupport::readFile(dir.file(engine::Settings::kFileName)).find(id), std::string::npos);
 
     // A restart reads the same identifier; another folder (another install) gets another.

@@ -150,17 +150,22 @@ TEST_F(WebTest, AnUntrustedCertificateIsRefused) {
     EXPECT_TRUE(tls.requests().empty());
 }
 
-TEST_F(WebTest, PasswordsNeverReachTheTraceOrTheLog) {
+TEST_F(WebTest, SecretFieldsNeverReachTheTraceOrTheLog) {
     testsupport::LogCapture log;
     service.answer("/zup/zupfiles/vorod.php", 200, "incorret password");
-    await(WebRequests::post(service.url("/zup/zupfiles/vorod.php"),
-                            {{"pknkey", "k"}, {"emailom", "a@b.c"}, {"passom", "hunter2-secret"}, {"Password", "other-secret"}}));
+    engine::WebRequest signIn = requestTo(service.url("/zup/zupfiles/vorod.php"));
+    signIn.fields = {{"pknkey", "k"}, {"emailom", "a@b.c"}, {"passom", "hunter2-secret"},
+                     {"ehrazcod", "48213"}, {"passive", "shown"}};
+    signIn.secretFields = {"passom", "ehrazcod"};
+    await(WebRequests::send(signIn));
     // Refused requests are logged; their forms must not be.
-    await(WebRequests::post("http://example.invalid/zup/zupfiles/vorod.php", {{"passom", "hunter2-secret"}}));
+    engine::WebRequest refused = signIn;
+    refused.url = "http://example.invalid/zup/zupfiles/vorod.php";
+    await(WebRequests::send(refused));
 
     std::string all = trace.dump();
     EXPECT_EQ(all.find("hunter2"), std::string::npos);
-    EXPECT_EQ(all.find("other-secret"), std::string::npos);
+    EXPECT_EQ(all.find("48213"), std::string::npos);
     for (auto& line : log.lines()) EXPECT_EQ(line.text.find("hunter2"), std::string::npos) << line.text;
 
     auto sent = trace.events("http");
@@ -168,15 +173,35 @@ TEST_F(WebTest, PasswordsNeverReachTheTraceOrTheLog) {
     EXPECT_EQ(sent[0]["method"], "POST");
     EXPECT_EQ(sent[0]["path"], "/zup/zupfiles/vorod.php");
     EXPECT_EQ(sent[0]["fields"]["passom"], "***");
-    EXPECT_EQ(sent[0]["fields"]["Password"], "***");
+    EXPECT_EQ(sent[0]["fields"]["ehrazcod"], "***");
+    // Secrecy is the request's own list, not a pattern of names.
+    EXPECT_EQ(sent[0]["fields"]["passive"], "shown");
     EXPECT_EQ(sent[0]["fields"]["emailom"], "a@b.c");
     auto answers = trace.events("http-answer");
     ASSERT_EQ(answers.size(), 2u);
     EXPECT_EQ(answers[0]["status"], 200);
     EXPECT_EQ(answers[0]["body"], "incorret password");
     EXPECT_EQ(answers[0]["error"], "");
-    // The password did reach the service itself.
+    // The secrets did reach the service itself.
     EXPECT_EQ(service.requests().at(0).field("passom"), "hunter2-secret");
+    EXPECT_EQ(service.requests().at(0).field("ehrazcod"), "48213");
+}
+
+TEST_F(WebTest, AnswersReachTheTraceEscapedAndCut) {
+    service.answer("/tricks", 200, "\x1b]0;owned\x07\x1b[2J\r\nok");
+    service.answer("/huge", 200, std::string(5u << 20, 'x'));
+    await(WebRequests::post(service.url("/tricks"), {}));
+    WebResult huge = await(WebRequests::post(service.url("/huge"), {}));
+    EXPECT_EQ(huge.body.size(), 5u << 20);  // the game itself gets the whole answer
+
+    auto answers = trace.events("http-answer");
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_EQ(answers[0]["body"], "\\x1b]0;owned\\x07\\x1b[2J\\r\\nok");
+    EXPECT_FALSE(answers[0].contains("bodyBytes"));
+    std::string cut = answers[1]["body"];
+    EXPECT_LE(cut.size(), WebRequests::kTracedBodyBytes + 40);
+    EXPECT_NE(cut.find("[cut: 5242880 bytes in all]"), std::string::npos);
+    EXPECT_EQ(answers[1]["bodyBytes"], 5u << 20);
 }
 
 TEST_F(WebTest, OnlyHttpsLeavesTheMachineUnlessMarkedPlain) {

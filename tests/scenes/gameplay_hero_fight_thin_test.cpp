@@ -81,4 +81,33 @@ TEST_F(ThinFight, AGrabHoldsAndCarriesTheThinUntilTheKickThrowsIt) {
     EXPECT_EQ(hero.healthstat.CurrentVal(), health) << "untouchable while it held";
 }
 
+// A Thin that strikes the hero again and again: no swing hurts the hero more than once, so the
+// hero's health never drops more often than the Thin has swung.
+TEST_F(ThinFight, OneSwingHurtsTheHeroAtMostOnce) {
+    for (float distance : {1.0f, 1.2f, 1.4f, 1.6f}) {
+        SCOPED_TRACE(distance);
+        TearDown();
+        SetUp();
+        game::SinglePlayer& hero = pick("SelectBrumkel");
+        game::ThinEnemy& thin = thinAt(hero.transform().position().x + distance);
+        int swings = 0, hurts = 0;
+        std::string state = thin.anim ? thin.anim->currentStateName() : "";
+        float health = hero.healthstat.CurrentVal();
+        bool hurtThisSwing = false;
+        for (int i = 0; i < 600 && !hero.brumkelisdead; ++i) {
+            frames(1);
+            const std::string now = thin.anim->currentStateName();
+            if (now == "Attack" && state != "Attack") ++swings, hurtThisSwing = false;
+            state = now;
+            if (hero.healthstat.CurrentVal() < health) {
+                ++hurts;
+                EXPECT_FALSE(hurtThisSwing) << "a second hit in swing " << swings << " at frame " << i;
+                hurtThisSwing = true;
+            }
+            health = hero.healthstat.CurrentVal();
+        }
+        EXPECT_GT(hurts, 0);
+        EXPECT_LE(hurts, swings);
+    }
+}
 }  // namespace

@@ -2,7 +2,10 @@
 #include "engine/platform/settings.h"
 #include "services/service_requests.h"
 #include "services/web_failure.h"
+#include "tests/support/frame_runner.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/trace_capture.h"
+#include "tests/support/web_double.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +57,7 @@ TEST_F(ServicesRequestsTest, EveryRequestToTheGameServiceIsAFormPostLedByThePack
         ++gameRequests;
         EXPECT_EQ(request.method, Method::Post) << request.path;
         ASSERT_FALSE(request.fields.empty()) << request.path;
-        EXPECT_EQ(request.fields.front(), "pknkey") << request.path;
+        EXPECT_EQ(request.fields.front().name, "pknkey") << request.path;
         EXPECT_TRUE(request.path.starts_with("/zup/zupfiles/")) << request.path;
     }
     EXPECT_EQ(gameRequests, 14);  // the sign-up code mail has a Persian and an English path
@@ -62,6 +65,41 @@ TEST_F(ServicesRequestsTest, EveryRequestToTheGameServiceIsAFormPostLedByThePack
     EXPECT_EQ(serviceRequest(Request::ConnectivityProbe).number, 15);
     EXPECT_EQ(serviceRequest(Request::SignUpCodeEnglish).path, "/zup/zupfiles/enuehrz.php");
     EXPECT_EQ(serviceRequest(Request::Geolocation).fields.size(), 0u);
+}
+
+TEST_F(ServicesRequestsTest, PasswordsAndVerificationCodesAreMarkedSecretAndNothingElse) {
+    int secrets = 0;
+    for (const ServiceRequest& request : allServiceRequests())
+        for (const FormField& field : request.fields) {
+            bool secretName = field.name == "passom" || field.name == "ehrazcod";
+            EXPECT_EQ(field.secret, secretName) << request.path << " " << field.name;
+            secrets += field.secret;
+        }
+    EXPECT_EQ(secrets, 5);
+    EXPECT_EQ(secretFields(serviceRequest(Request::FinalSignUp)), std::vector<std::string>{"passom"});
+    EXPECT_TRUE(secretFields(serviceRequest(Request::ScoreUpload)).empty());
+}
+
+TEST_F(ServicesRequestsTest, TheVerificationCodeReachesTheServiceButNeverTheTrace) {
+    testsupport::FrameRunner runner;
+    testsupport::WebDouble service;
+    testsupport::TraceCapture trace;
+    const ServiceRequest& codeMail = serviceRequest(Request::SignUpCodeEnglish);
+    service.answer(std::string(codeMail.path), 200, "code has sent");
+    engine::WebServices::set(service.baseUrl(), "", "");
+
+    auto answer = postForm(codeMail, std::string(codeMail.path), buildForm(codeMail, "pk", {"ali", "a@b.c", "48213"}));
+    EXPECT_TRUE(runner.until([&] { return answer.ready(); }));
+    EXPECT_EQ(answer.value().body, "code has sent");
+    EXPECT_EQ(service.requests().at(0).field("ehrazcod"), "48213");
+    auto sent = trace.events("http");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]["fields"]["ehrazcod"], "***");
+    EXPECT_EQ(sent[0]["fields"]["emailom"], "a@b.c");
+    EXPECT_EQ(trace.dump().find("48213"), std::string::npos);
+
+    engine::WebRequests::shutdown();
+    engine::WebServices::set("", "", "");
 }
 
 WebResult answered(long status, std::string body) {

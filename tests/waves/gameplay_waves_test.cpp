@@ -185,6 +185,9 @@ TEST_F(GamePlayWaves, TheLevelEndOffersARewardedVideoExceptOnTheWinterFiveWaveLe
         start(level);
         engine::AdsConfig ads;  // before the manager's first load, in the first frame
         ads.rewardedUnit = "test-unit";
+        // The level stands still while a video shows; the next video, loaded after the player
+        // closes this one, comes after the level end's countdown.
+        ads.loadSeconds = 3;
         engine::Ads::configure(ads);
         // Only the level end shows a video here; the manager's own first one has loaded long before.
         for (int k = 1; k <= waves; ++k) {
@@ -192,7 +195,12 @@ TEST_F(GamePlayWaves, TheLevelEndOffersARewardedVideoExceptOnTheWinterFiveWaveLe
             ASSERT_TRUE(awaitWave(k));
         }
         clearNow();
-        for (int i = 0; i < 200 && flags()->waveStep(waves); ++i) frames(1);
+        for (int i = 0; i < 200 && flags()->waveStep(waves); ++i) {
+            if (engine::RewardedVideo::instance().showing()) {
+                ASSERT_TRUE(run->queueScript(std::to_string(run->frame() + 1) + " click AdClose")) << run->error();
+            }
+            frames(1);
+        }
         ASSERT_FALSE(flags()->waveStep(waves));
         int shows = 0;
         for (auto& event : support::tracedEvents("ad")) shows += event.value("call", "") == "show";
@@ -322,6 +330,24 @@ TEST_F(GamePlayWaves, TheWaveDisplayShowsTheChosenLengthAndTheFirstWaveInTheText
         EXPECT_EQ(shown, row.waveText.empty() ? std::vector<std::string>{} : std::vector<std::string>{row.waveText});
         EXPECT_EQ(texts("currentlevelwavestxt").back(), row.waveCount);
     }
+}
+
+// The level has one "WaveText", the one the directors write: found by name, and probed by the
+// script, it shows the first wave once that wave has come.
+TEST_F(GamePlayWaves, TheWaveTextFoundByItsNameShowsTheFirstWave) {
+    start("GraveOnefloorFiveWavesSingle");
+    ASSERT_TRUE(awaitWave(1));
+    int named = 0;
+    for (const auto& object : scene().objects()) named += object->name() == "WaveText";
+    EXPECT_EQ(named, 1);
+    EXPECT_EQ(scene().findIncludingInactive("WaveText")->getComponent<engine::Text>()->text(), "Wave 1");
+
+    ASSERT_TRUE(run->queueScript(std::to_string(run->frame() + 1) + " probe WaveText")) << run->error();
+    frames(1);
+    const std::vector<json> probes = support::tracedEvents("probe");
+    ASSERT_EQ(probes.size(), 1u);
+    EXPECT_EQ(probes[0].value("name", ""), "WaveText");
+    EXPECT_EQ(probes[0].value("text", ""), "Wave 1");
 }
 
 }  // namespace

@@ -1,47 +1,12 @@
-#include "engine/render/utf8.h"
+#include "engine/core/utf8.h"
 
 namespace engine::utf8 {
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
-// Reads one code point at `i` and advances `i`; malformed sequences give U+FFFD and skip one byte.
-char32_t next(std::string_view s, size_t& i) {
-    auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
-    unsigned char b0 = byte(i);
-    if (b0 < 0x80) {
-        ++i;
-        return b0;
-    }
-    int extra = 0;
-    char32_t cp = 0;
-    char32_t minimum = 0;
-    if ((b0 & 0xE0) == 0xC0) {
-        extra = 1, cp = b0 & 0x1F, minimum = 0x80;
-    } else if ((b0 & 0xF0) == 0xE0) {
-        extra = 2, cp = b0 & 0x0F, minimum = 0x800;
-    } else if ((b0 & 0xF8) == 0xF0) {
-        extra = 3, cp = b0 & 0x07, minimum = 0x10000;
-    } else {
-        ++i;
-        return kReplacement;
-    }
-    if (i + extra >= s.size()) {  // truncated sequence
-        ++i;
-        return kReplacement;
-    }
-    for (int k = 1; k <= extra; ++k) {
-        unsigned char b = byte(i + k);
-        if ((b & 0xC0) != 0x80) {
-            ++i;
-            return kReplacement;
-        }
-        cp = (cp << 6) | (b & 0x3F);
-    }
-    i += extra + 1;
-    if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return kReplacement;
-    return cp;
-}
+// Reads one code point at `i` and advances `i`; a malformed byte gives U+FFFD.
+char32_t next(std::string_view s, size_t& i) { return readCodePoint(s, i).value_or(kReplacement); }
 
 // Start of the last code point (a lead byte or a stray byte).
 size_t lastStart(std::string_view s) {
@@ -56,6 +21,52 @@ size_t lastStart(std::string_view s) {
 }
 
 }  // namespace
+
+std::optional<char32_t> readCodePoint(std::string_view s, size_t& i) {
+    auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
+    unsigned char b0 = byte(i);
+    if (b0 < 0x80) {
+        ++i;
+        return b0;
+    }
+    size_t extra = 0;
+    char32_t cp = 0;
+    char32_t minimum = 0;
+    if ((b0 & 0xE0) == 0xC0) {
+        extra = 1, cp = b0 & 0x1F, minimum = 0x80;
+    } else if ((b0 & 0xF0) == 0xE0) {
+        extra = 2, cp = b0 & 0x0F, minimum = 0x800;
+    } else if ((b0 & 0xF8) == 0xF0) {
+        extra = 3, cp = b0 & 0x07, minimum = 0x10000;
+    } else {
+        ++i;
+        return std::nullopt;
+    }
+    if (i + extra >= s.size()) {  // cut short
+        ++i;
+        return std::nullopt;
+    }
+    for (size_t k = 1; k <= extra; ++k) {
+        unsigned char b = byte(i + k);
+        if ((b & 0xC0) != 0x80) {
+            ++i;
+            return std::nullopt;
+        }
+        cp = (cp << 6) | (b & 0x3F);
+    }
+    if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+        ++i;
+        return std::nullopt;
+    }
+    i += extra + 1;
+    return cp;
+}
+
+bool isValid(std::string_view text) {
+    for (size_t i = 0; i < text.size();)
+        if (!readCodePoint(text, i)) return false;
+    return true;
+}
 
 std::u32string decode(std::string_view text) {
     std::u32string out;
