@@ -10,6 +10,7 @@ void defineLayers() {
     engine::Layers::define(kEnemy, "Enemy");
     engine::Layers::define(kBox, "Box");
     engine::Layers::define(kLedge, "Ledge");
+    engine::Layers::define(kBossKicks, "BossKicks");
     engine::Physics::ignoreLayerCollision(kEnemy, kEnemy);
     engine::Physics::ignoreLayerCollision(kPlayer, kBox);
     for (int layer = 0; layer < engine::Layers::kCount; ++layer)

@@ -59,8 +59,6 @@ const std::array<BossEvent<bossA>, 8> bossA::kEvents = {{
     {"AllSFBossAttack", 5, {{{&bossA::MacebeforeHits}}}},
 }};
 
-bossA* bossA::Instance() { return firstBoss(instance_); }
-
 bossA::bossA() : BossModel(kValues) {
     defineEvents<bossA>(kEvents);
     defineHandler("bossShakeVib", [this] { bossShakeVib(); });

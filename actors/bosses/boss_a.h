@@ -5,6 +5,7 @@
 // its hurt reaction.
 
 #include "actors/bosses/boss_model.h"
+#include "engine/core/class_instance.h"
 
 #include <string>
 
@@ -23,7 +24,7 @@ public:
     static const std::array<BossEvent<bossA>, 8> kEvents;
 
     // The first active Boss A in the scene, looked up again once it is destroyed.
-    static bossA* Instance();
+    static bossA* Instance() { return instance_.get(); }
 
     bossA();
 
@@ -40,7 +41,7 @@ protected:
     engine::GameObject* rockHitMarker() const override { return RockHitPos.get(); }
 
 private:
-    static inline engine::Handle<bossA> instance_;
+    static inline engine::ClassInstance<bossA> instance_;
 };
 
 }  // namespace game

@@ -63,8 +63,6 @@ const std::array<BossEvent<BossB>, 7> BossB::kEvents = {{
     {"AllSFbossBttack", 4, {{{&BossB::kicksf}}}},
 }};
 
-BossB* BossB::Instance() { return firstBoss(instance_); }
-
 BossB::BossB() : BossModel(kValues) {
     defineEvents<BossB>(kEvents);
     defineHandler("bossBShakeVib", [this] { bossBShakeVib(); });

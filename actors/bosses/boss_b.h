@@ -5,6 +5,7 @@
 // reaction.
 
 #include "actors/bosses/boss_model.h"
+#include "engine/core/class_instance.h"
 
 #include <string>
 
@@ -22,7 +23,7 @@ public:
     static const std::array<BossEvent<BossB>, 7> kEvents;
 
     // The first active Boss B in the scene, looked up again once it is destroyed.
-    static BossB* Instance();
+    static BossB* Instance() { return instance_.get(); }
 
     BossB();
 
@@ -38,7 +39,7 @@ protected:
     void setStateValue(int value) override { currentStateBehaviour = static_cast<StateBehaviour>(value); }
 
 private:
-    static inline engine::Handle<BossB> instance_;
+    static inline engine::ClassInstance<BossB> instance_;
 };
 
 }  // namespace game

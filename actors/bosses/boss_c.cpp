@@ -61,8 +61,6 @@ const std::array<BossEvent<bossC>, 7> bossC::kEvents = {{
     {"SFBossGolfing", 4, {{{&bossC::knocktheGround}, {nullptr, &bossC::BossShakeVib}}}},
 }};
 
-bossC* bossC::Instance() { return firstBoss(instance_); }
-
 bossC::bossC() : BossModel(kValues) {
     defineEvents<bossC>(kEvents);
     defineHandler("BossShakeVib", [this] { BossShakeVib(); });

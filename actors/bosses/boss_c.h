@@ -5,6 +5,7 @@
 // one blow shows a rock hit and the heavy ones shake the phone.
 
 #include "actors/bosses/boss_model.h"
+#include "engine/core/class_instance.h"
 
 #include <string>
 
@@ -23,7 +24,7 @@ public:
     static const std::array<BossEvent<bossC>, 7> kEvents;
 
     // The first active Boss C in the scene, looked up again once it is destroyed.
-    static bossC* Instance();
+    static bossC* Instance() { return instance_.get(); }
 
     bossC();
 
@@ -40,7 +41,7 @@ protected:
     engine::GameObject* rockHitMarker() const override { return RockHitPos.get(); }
 
 private:
-    static inline engine::Handle<bossC> instance_;
+    static inline engine::ClassInstance<bossC> instance_;
 };
 
 }  // namespace game

@@ -8,6 +8,8 @@
 #include "engine/platform/device.h"
 #include "engine/platform/settings.h"
 #include "engine/render/sprite_renderer.h"
+#include "services/level_catalogue.h"
+#include "services/sound_setting.h"
 
 #include <nlohmann/json.hpp>
 
@@ -37,7 +39,9 @@ const char* BossModel::stateName() const {
 
 void BossModel::onEnable() {
     Bohealthstat.Initialize();
-    const bool weak = engine::Settings::getString("SelectedLevel", "") == kWeakBossLevel;
+    // The Spring ten-wave level weakens every boss.
+    const levels::Level& weakening = levels::oneFloorSingle(levels::World::Spring, levels::Length::Ten);
+    const bool weak = engine::Settings::getString("SelectedLevel", "") == weakening.id;
     const float health = weak ? values_.lowHealth : values_.highHealth;
     // The maximum first: written after the health, it would leave the health clamped to whatever
     // maximum the template carries.
@@ -236,7 +240,7 @@ engine::Routine BossModel::RockHitRoutine() {
 void BossModel::showRockHit() { startRoutine(RockHitRoutine()); }
 
 void BossModel::vibrateWhileSoundIsOn() const {
-    if (engine::Settings::getString("sound", "").empty()) engine::Device::vibrate();
+    if (services::soundOn()) engine::Device::vibrate();
 }
 
 void BossModel::playSound(const std::string& clip) const { playSoundAt(clip, transform().position()); }

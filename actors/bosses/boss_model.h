@@ -94,8 +94,6 @@ public:
     static constexpr float kSecondsDeadBeforeFx = 5;
     static constexpr float kDeathFxWait = 0.3f;
     static constexpr float kRecoverWait = 0.5f;
-    // The level in which every boss starts with its low health.
-    static constexpr const char* kWeakBossLevel = "SpringOnefloorTenWavesSingle";
 
 protected:
     explicit BossModel(const BossValues& values) : values_(values) {}
@@ -150,14 +148,6 @@ void BossModel::defineEvents(std::span<const BossEvent<Boss>> events) {
             }
         });
     }
-}
-
-// The boss of class T found in the active scene, kept until it is destroyed.
-template <class T>
-T* firstBoss(engine::Handle<T>& cached) {
-    if (!cached)
-        if (engine::Scene* scene = engine::SceneManager::active()) cached = scene->findFirst<T>();
-    return cached.get();
 }
 
 }  // namespace game

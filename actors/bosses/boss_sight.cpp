@@ -5,6 +5,7 @@
 #include "actors/bosses/boss_c.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "services/physics_layers.h"
 
 namespace game {
 
@@ -15,7 +16,7 @@ void BossSight::onTriggerBegin(engine::Collider& other) {
         if (owner && !(rules_.heldByDamagesBool && owner->bossdamagesbool)) owner->setReadyForAttack(true);
     } else if (object.compareTag("Bullet") && rules_.bulletSwitchesLayers) {
         // A global setting, kept for the rest of the run.
-        engine::Physics::ignoreLayerCollision(kBulletLayerA, kBulletLayerB);
+        engine::Physics::ignoreLayerCollision(layers::kPlayer, layers::kDefault);
     }
 }
 

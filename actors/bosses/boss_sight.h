@@ -1,8 +1,9 @@
 #pragma once
 // A boss's sight: the child trigger area in front of it. The hero ("Player") coming into it sets
 // the boss's ready-for-attack flag, which draws one collider attack, and leaving it clears the
-// flag. Boss A's and Boss C's sights also switch the collisions of layers 9 and 0 off for good
-// when something tagged "Bullet" comes in. Each boss has its own class: bossAsight names its boss
+// flag. Boss A's and Boss C's sights also switch the collisions of layers 9 and 0 ("Player" and
+// "Default") off for good when something tagged "Bullet" comes in; nothing in the level carries
+// that tag (the hero's stone is "bullet"). Each boss has its own class: bossAsight names its boss
 // in a field, bossbSight and bossCSight reach theirs through the class's Instance.
 
 #include "engine/core/engine.h"
@@ -17,13 +18,10 @@ public:
     void onTriggerBegin(engine::Collider& other) override;
     void onTriggerEnd(engine::Collider& other) override;
 
-    // The layers that a "Bullet" in sight stops from touching.
-    static constexpr int kBulletLayerA = 9;  // "Player"
-    static constexpr int kBulletLayerB = 0;  // "Default"
 
 protected:
     struct Rules {
-        bool bulletSwitchesLayers = false;  // a "Bullet" coming in turns layers 9 and 0 apart
+        bool bulletSwitchesLayers = false;  // a "Bullet" coming in turns "Player" and "Default" apart
         bool heldByDamagesBool = false;     // the hero arms nothing while bossdamagesbool is set
     };
     explicit BossSight(Rules rules) : rules_(rules) {}

@@ -1,6 +1,7 @@
 #include "scenes/prefabs/boss_looks.h"
 
 #include "engine/render/looks.h"
+#include "scenes/prefabs/enemy_parts.h"
 
 #include <array>
 #include <vector>
@@ -117,14 +118,15 @@ std::vector<Shape> lyingFigure(const BossStyle& st) {
     return s;
 }
 
-std::vector<Shape> scaled(std::vector<Shape> shapes, float k) {
+std::vector<Shape> placed(std::vector<Shape> shapes, const BossStyle& style) {
+    const float k = style.scale;
     for (Shape& s : shapes) {
-        s.center = s.center * k;
+        s.center = onBoss(style, s.center);
         s.size = s.size * k;
-        s.from = s.from * k;
-        s.to = s.to * k;
+        s.from = onBoss(style, s.from);
+        s.to = onBoss(style, s.to);
         s.width *= k;
-        for (Vec2& p : s.points) p = p * k;
+        for (Vec2& p : s.points) p = onBoss(style, p);
     }
     return shapes;
 }
@@ -132,7 +134,7 @@ std::vector<Shape> scaled(std::vector<Shape> shapes, float k) {
 void defineStyle(const BossStyle& style) {
     for (const auto& [pose, name] : kPoseNames) {
         std::vector<Shape> shapes = pose == BossPose::Dead ? lyingFigure(style) : standingFigure(style, pose);
-        engine::Looks::define(bossLook(style, pose), scaled(std::move(shapes), style.scale));
+        engine::Looks::define(bossLook(style, pose), placed(std::move(shapes), style));
     }
 }
 
@@ -159,6 +161,11 @@ void defineEffectLooks() {
 const BossStyle& bossAStyle() { return kBossA; }
 const BossStyle& bossBStyle() { return kBossB; }
 const BossStyle& bossCStyle() { return kBossC; }
+
+Vec2 onBoss(const BossStyle& style, Vec2 authored) {
+    const float k = style.scale;
+    return authored * k + Vec2{0, kBossHeight * k / 2 - kEnemyStandHeight};
+}
 
 std::string bossLook(const BossStyle& style, BossPose pose) {
     for (const auto& [each, name] : kPoseNames)

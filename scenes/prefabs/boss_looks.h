@@ -13,9 +13,13 @@ enum class BossPose { Stand, Walk, Strike, Kick, Ground, Laugh, Hurt, Dead };
 
 enum class BossWeapon { Mace, Claws, Hammer };
 
+// A boss's hit box at a figure scale of 1; every part of a boss is authored around its centre.
+inline constexpr float kBossHeight = 3.4f;
+inline constexpr float kBossWidth = 1.8f;
+
 struct BossStyle {
     const char* name;  // the template's name, the prefix of its looks
-    float scale;       // of the whole figure; a scale of 1 stands 3.4 units tall
+    float scale;       // of the whole figure and every part of the boss
     BossWeapon weapon;
     engine::Color fur, belly, legs, face, eye, weaponShaft, weaponHead;
 };
@@ -23,6 +27,11 @@ struct BossStyle {
 const BossStyle& bossAStyle();
 const BossStyle& bossBStyle();
 const BossStyle& bossCStyle();
+
+// Where a point authored around the hit box's centre, at scale 1, lies on the boss: scaled, and
+// lifted so the boss's feet are as far below its pivot as every enemy's (a spawn point puts it on
+// the ground).
+engine::Vec2 onBoss(const BossStyle& style, engine::Vec2 authored);
 
 // "<name>_<pose>", as "BossB_strike".
 std::string bossLook(const BossStyle& style, BossPose pose);

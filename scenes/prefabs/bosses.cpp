@@ -9,13 +9,14 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/collider_keys.h"
 #include "engine/physics/box_collider.h"
-#include "engine/physics/layers.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/look_key.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "scenes/prefabs/boss_looks.h"
+#include "scenes/prefabs/enemy_parts.h"
+#include "services/physics_layers.h"
 
 #include <functional>
 #include <memory>
@@ -32,10 +33,7 @@ using engine::AnimatorController;
 using engine::GameObject;
 using engine::Vec2;
 
-constexpr int kEnemyLayer = 10;  // the bosses walk through the enemies, as the enemies do
 constexpr const char* kSmoke = "SpawnSmoke";
-constexpr float kStandingHeight = 3.4f;  // of the hit box, at a figure scale of 1
-constexpr float kStandingWidth = 1.8f;
 constexpr float kBodyMass = 5;  // the hero's push barely moves a boss
 
 // One "bosskicks" area, in the authored facing (-x).
@@ -69,10 +67,10 @@ public:
         return *this;
     }
     // Lying down: the hit box follows the body to the ground.
-    Clip& fall(float at, float scale) {
-        const float height = 0.9f * scale;
-        clip_.addAction(at, "", engine::boxColliderKey({0, -kStandingHeight * scale / 2 + height / 2},
-                                                       {3.0f * scale, height}));
+    Clip& fall(float at) {
+        constexpr float height = 0.9f;
+        clip_.addAction(at, "", engine::boxColliderKey(onBoss(style_, {0, (height - kBossHeight) / 2}),
+                                                       Vec2{3.0f, height} * style_.scale));
         return *this;
     }
     AnimationClip done() const { return clip_; }
@@ -107,7 +105,7 @@ AnimationClip hurtClip(const BossStyle& s) {
 
 AnimationClip deadClip(const BossStyle& s) {
     return Clip(s, 2.0f).pose(0, BossPose::Hurt).event(0.05f, "SFbossDeath", 1).pose(0.6f, BossPose::Dead)
-        .fall(0.6f, s.scale).event(0.6f, "SFbossDeath", 2).done();
+        .fall(0.6f).event(0.6f, "SFbossDeath", 2).done();
 }
 
 BossSpec bossASpec() {
@@ -130,7 +128,7 @@ BossSpec bossASpec() {
         },
         deadClip(s),
         {{"KickHit", {-1.4f, -0.9f}, {1.4f, 0.8f}}, {"MaceHit", {-2.4f, -0.4f}, {2.6f, 2.0f}}},
-        {-3.0f, 0}, {4.0f, kStandingHeight},
+        {-3.0f, 0}, {4.0f, kBossHeight},
         Vec2{-2.2f, -1.5f},
         50,
     };
@@ -162,7 +160,7 @@ BossSpec bossBSpec() {
          {"LowClawHit", {-1.7f, -0.8f}, {1.7f, 1.0f}},
          {"PunchHit", {-2.2f, -0.3f}, {2.4f, 1.4f}},
          {"KickHit", {-2.0f, -0.9f}, {2.2f, 0.8f}}},
-        {-2.6f, 0}, {3.6f, kStandingHeight},
+        {-2.6f, 0}, {3.6f, kBossHeight},
         std::nullopt,
         60,
     };
@@ -194,7 +192,7 @@ BossSpec bossCSpec() {
         {{"GolfHit", {-2.6f, -0.4f}, {3.0f, 2.2f}},
          {"HoldHit", {-1.5f, -0.6f}, {1.6f, 1.6f}},
          {"KickHit", {-2.5f, -1.55f}, {3.4f, 0.6f}}},
-        {-3.2f, 0}, {4.4f, kStandingHeight},
+        {-3.2f, 0}, {4.4f, kBossHeight},
         Vec2{-2.4f, -1.7f},
         80,
     };
@@ -250,18 +248,10 @@ std::shared_ptr<const AnimatorController> bossController(const BossSpec& spec) {
     return c;
 }
 
-// Plays once and switches its object off: the spawn smoke, and the pooled effects, which so give
-// themselves back to the pool.
-std::shared_ptr<const AnimatorController> puffController(float seconds) {
-    auto c = std::make_shared<AnimatorController>();
-    AnimationClip puff(seconds, false);
-    puff.addAction(seconds, "", engine::activeKey(false));
-    c->addState("Puff", puff);
-    return c;
-}
-
-GameObject& marker(GameObject& root, const char* name, Vec2 at) {
+// A child at a point authored around the hit box's centre.
+GameObject& marker(GameObject& root, const char* name, const BossStyle& style, Vec2 authored) {
     GameObject& object = root.scene().create(name, &root);
+    const Vec2 at = onBoss(style, authored);
     object.transform().setLocalPosition({at.x, at.y, 0});
     return object;
 }
@@ -295,34 +285,37 @@ template <class Boss>
 Boss& buildBoss(GameObject& root, const BossSpec& spec, const std::shared_ptr<const AnimatorController>& controller,
                 const std::shared_ptr<const AnimatorController>& smokePuff) {
     engine::Scene& scene = root.scene();
-    const float k = spec.style.scale;
-    root.setLayer(kEnemyLayer);
+    const BossStyle& style = spec.style;
+    root.setLayer(game::layers::kEnemy);  // the bosses walk through the enemies, as the enemies do
     auto& body = root.addComponent<engine::Rigidbody>();
     body.setFreezeRotation(true);
     body.setLinearDamping(1.5f);
     body.setMass(kBodyMass);
-    root.addComponent<engine::BoxCollider>().setSize({kStandingWidth * k, kStandingHeight * k});
+    auto& hitBox = root.addComponent<engine::BoxCollider>();
+    hitBox.setOffset(onBoss(style, {0, 0}));
+    hitBox.setSize(Vec2{kBossWidth, kBossHeight} * style.scale);
     root.addComponent<engine::SpriteRenderer>().setLook(bossLook(spec.style, BossPose::Stand));
     // Before the boss, so the animator's own enable (which clears its triggers) comes first.
     root.addComponent<engine::Animator>().setController(controller);
     auto& boss = root.addComponent<Boss>();
-    boss.deadposfx = &marker(root, "deadposfx", {0, -0.6f * k});
+    boss.deadposfx = &marker(root, "deadposfx", style, {0, -0.6f});
     addHealthBar(root, boss, spec.maxHealth);
 
     for (const Blow& blow : spec.blows) {
         GameObject& area = scene.create(blow.name, &root);
         area.setTag("bosskicks");
-        area.setLayer(kBossKicksLayer);
+        area.setLayer(game::layers::kBossKicks);
         auto& shape = area.addComponent<engine::BoxCollider>();
         shape.setTrigger(true);
-        shape.setOffset(blow.offset * k);
-        shape.setSize(blow.size * k);
+        shape.setOffset(onBoss(style, blow.offset));
+        shape.setSize(blow.size * style.scale);
         shape.setEnabled(false);
     }
 
     GameObject& smoke = scene.create(kSmoke, &root);
-    smoke.transform().setLocalScale({2 * k, 2 * k});
-    smoke.transform().setLocalPosition({0, 0.6f * k, 0});
+    smoke.transform().setLocalScale(Vec2{2, 2} * style.scale);
+    const Vec2 smokeAt = onBoss(style, {0, 0.6f});
+    smoke.transform().setLocalPosition({smokeAt.x, smokeAt.y, 0});
     smoke.addComponent<engine::SpriteRenderer>().setLook("SpawnSmoke");
     smoke.addComponent<engine::Animator>().setController(smokePuff);
     smoke.setActive(false);
@@ -332,10 +325,10 @@ Boss& buildBoss(GameObject& root, const BossSpec& spec, const std::shared_ptr<co
 template <class Sight>
 Sight& addSight(GameObject& root, const char* name, const BossSpec& spec) {
     GameObject& area = root.scene().create(name, &root);
-    area.setLayer(kEnemyLayer);
+    area.setLayer(game::layers::kEnemy);
     auto& shape = area.addComponent<engine::BoxCollider>();
     shape.setTrigger(true);
-    shape.setOffset(spec.sightOffset * spec.style.scale);
+    shape.setOffset(onBoss(spec.style, spec.sightOffset));
     shape.setSize(spec.sightSize * spec.style.scale);
     return area.addComponent<Sight>();
 }
@@ -367,7 +360,7 @@ void defineBoss(const BossSpec& made, const std::shared_ptr<const AnimatorContro
 void defineBosses(const std::shared_ptr<const AnimatorController>& smoke) {
     defineBoss<game::bossA>(bossASpec(), smoke, [](game::bossA& boss, GameObject& root, const BossSpec& spec) {
         nameRockBossSounds(boss, "bossA");
-        boss.RockHitPos = &marker(root, "RockHitPos", *spec.rockHitAt * spec.style.scale);
+        boss.RockHitPos = &marker(root, "RockHitPos", spec.style, *spec.rockHitAt);
         addSight<game::bossAsight>(root, "bossAsight", spec).BossA = &boss;
     });
     defineBoss<game::BossB>(bossBSpec(), smoke, [](game::BossB& boss, GameObject& root, const BossSpec& spec) {
@@ -382,7 +375,7 @@ void defineBosses(const std::shared_ptr<const AnimatorController>& smoke) {
     });
     defineBoss<game::bossC>(bossCSpec(), smoke, [](game::bossC& boss, GameObject& root, const BossSpec& spec) {
         nameRockBossSounds(boss, "bossC");
-        boss.RockHitPos = &marker(root, "RockHitPos", *spec.rockHitAt * spec.style.scale);
+        boss.RockHitPos = &marker(root, "RockHitPos", spec.style, *spec.rockHitAt);
         addSight<game::bossCSight>(root, "bossCSight", spec);
     });
 }
@@ -398,7 +391,7 @@ void defineEffect(const char* name, const char* look, float seconds) {
 }  // namespace
 
 void registerBosses() {
-    engine::Layers::define(kBossKicksLayer, "BossKicks");
+    game::layers::defineLayers();
     defineBossLooks();
     auto smoke = puffController(0.6f);
     defineBosses(smoke);

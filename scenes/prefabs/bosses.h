@@ -4,10 +4,6 @@
 
 namespace scenes::prefabs {
 
-// The layer of the bosses' blows ("bosskicks"): it meets "Player" and "Enemy", which does not
-// meet itself.
-inline constexpr int kBossKicksLayer = 13;
-
 void registerBosses();
 
 }  // namespace scenes::prefabs

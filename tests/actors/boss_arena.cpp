@@ -8,6 +8,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/platform/device.h"
 #include "scenes/prefabs/bosses.h"
+#include "scenes/prefabs/enemy_parts.h"
 
 #include <cmath>
 
@@ -17,15 +18,16 @@ void BossArena::SetUp() {
     EnemyArena::SetUp();
     engine::Device::reset();
     scenes::prefabs::registerBosses();
-    // The pool filled before the first frame; its effect items grow from the first fetch.
+    // The pool took the level's items before the bosses were registered; their effects grow
+    // from the first fetch.
     game::ObjectPooler* pool = game::ObjectPooler::SharedInstance();
     ASSERT_NE(pool, nullptr);
     for (const char* effect : {"BDeathFx", "RockHitFx"}) pool->itemsToPool.push_back({0, engine::Prefab{effect}, true});
 }
 
 game::BossModel& BossArena::spawnBoss(const char* name, float x) {
-    // Dropped from a little above the ground so it lands on its feet.
-    engine::GameObject* copy = scene().instantiate(name, {x, kGroundTop + 2.2f, 0});
+    // As a spawn point puts it: its feet on the ground.
+    engine::GameObject* copy = scene().instantiate(name, {x, kGroundTop + scenes::prefabs::kEnemyStandHeight, 0});
     EXPECT_NE(copy, nullptr) << name;
     return *copy->getComponent<game::BossModel>();
 }

@@ -64,9 +64,8 @@ TEST_F(BossHitTest, EachBlowCostsItsHealthCountsWhereItsBossSaysAndScoresNothing
             // A stone brings the chase back.
             EXPECT_EQ(boss.isChasing, std::string(c.tag) == "bullet");
             if (c.pushed) {
-                // Away from the facing; upward by the boss's own height, over its mass of 5.
+                // Away from the facing, over the body's mass of 5.
                 EXPECT_NEAR(boss.body->velocity().x, facingRight ? -0.6f : 0.6f, 0.05f);
-                EXPECT_GT(boss.body->velocity().y, 0);
             } else {
                 EXPECT_NEAR(boss.body->velocity().x, 0, 1e-3f);
             }
@@ -78,14 +77,21 @@ TEST_F(BossHitTest, EachBlowCostsItsHealthCountsWhereItsBossSaysAndScoresNothing
 }
 
 TEST_F(BossHitTest, TheStrongStrikesUpwardPushIsTheBossesOwnHeight) {
-    BossModel& boss = farBoss(kBossB);
-    const float y = boss.transform().position().y;
-    engine::GameObject& area = over(boss, "playerhitspro");
-    frames(1);
-    // Standing on the arena's ground its centre is above 0, and the body's mass is 5.
-    EXPECT_GT(y, 0);
-    EXPECT_NEAR(boss.body->velocity().y, y / 5, 0.1f);
-    area.destroy();
+    // High up, so its height tells; a plain strike at the same height gives the fall alone.
+    float fallAlone = 0;
+    for (const char* tag : {"playerhits", "playerhitspro"}) {
+        SCOPED_TRACE(tag);
+        BossModel& boss = farBoss(kBossB);
+        boss.transform().setPosition({0, 6, 0});
+        boss.body->setVelocity({0, 0});
+        engine::GameObject& area = over(boss, tag);
+        frames(1);
+        if (std::string(tag) == "playerhits") fallAlone = boss.body->velocity().y;
+        else EXPECT_NEAR(boss.body->velocity().y - fallAlone, boss.transform().position().y / 5, 0.02f);
+        area.destroy();
+        boss.gameObject().destroy();
+        frames(1);
+    }
 }
 
 struct HurtCase {

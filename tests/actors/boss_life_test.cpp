@@ -11,6 +11,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/platform/device.h"
 #include "engine/platform/settings.h"
+#include "scenes/prefabs/enemy_parts.h"
 #include "tests/actors/boss_arena.h"
 
 #include <string>
@@ -292,7 +293,7 @@ TEST_F(BossLifeTest, APooledBossAStartsWhenSwitchedOnAndDestroysItselfOutOfThePo
     EXPECT_FALSE(copy->activeSelf());
     EXPECT_EQ(scene().countActiveWithTag("BossA"), 0);
     markTrace();
-    copy->transform().setPosition({0, enemytest::kGroundTop + 2.2f, 0});
+    copy->transform().setPosition({0, enemytest::kGroundTop + scenes::prefabs::kEnemyStandHeight, 0});
     copy->setActive(true);
     auto& boss = *copy->getComponent<game::bossA>();
     EXPECT_FLOAT_EQ(boss.Bohealthstat.BoCurrentVal(), 50);
