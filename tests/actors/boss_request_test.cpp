@@ -165,6 +165,43 @@ TEST_F(BossRequestTest, TheDeathRequestHoldsTheLockForATenthOfASecond) {
     EXPECT_TRUE(boss.anim->isInState("bossDead"));
 }
 
+struct ResetCase {
+    const BossKind& boss;
+    const char* name;
+    const char* trigger;
+    bool resetAtTheEnd;
+};
+
+TEST_F(BossRequestTest, AnActionsTriggerIsResetAsItsLockEndsUnlessItsBossSaysNot) {
+    const ResetCase cases[] = {
+        {kBossA, "bossnearAttackOne", "bossnearAttackOne", true},
+        {kBossA, "bossFarAttack", "bossFarAttack", true},
+        {kBossA, "bossLaugh", "bossLaugh", false},
+        {kBossB, "BossBkicks", "bossBkicks", true},
+        {kBossB, "bossnearAttackTwo", "bossnearAttackTwo", true},
+        {kBossB, "bossHurt", "bossHurt", false},
+        {kBossC, "bossAttackwithcollider", "bossAttackwithcollider", true},
+        {kBossC, "bossnearAttackTwo", "bossnearAttackTwo", false},  // the kick's is never reset
+    };
+    for (const ResetCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.boss.name << " " << c.name);
+        BossModel& boss = standingBoss(c.boss);
+        // Dead, the animator leaves no state, so a trigger stays set until something resets it.
+        boss.UpdateAnimator("bossDead");
+        seconds(0.2f);
+        ASSERT_TRUE(boss.anim->isInState(c.boss.name == std::string("BossC") ? "bossCDead" : "bossDead"));
+        boss.UpdateAnimator(c.name);
+        ASSERT_TRUE(boss.isBusy);
+        seconds(1.0f);
+        EXPECT_TRUE(boss.anim->isTriggerSet(c.trigger));
+        seconds(1.0f);
+        EXPECT_FALSE(boss.isBusy);
+        EXPECT_EQ(boss.anim->isTriggerSet(c.trigger), !c.resetAtTheEnd);
+        boss.gameObject().destroy();
+        frames(1);
+    }
+}
+
 TEST_F(BossRequestTest, TheFirstAcceptedRequestOfAFrameWins) {
     BossModel& boss = standingBoss(kBossC);
     boss.UpdateAnimator("bossFarAttack");
