@@ -11,6 +11,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/platform/device.h"
 #include "engine/platform/settings.h"
+#include "engine/runner/probe.h"
 #include "scenes/prefabs/enemy_parts.h"
 #include "tests/actors/boss_arena.h"
 
@@ -308,6 +309,25 @@ TEST_F(BossLifeTest, APooledBossAStartsWhenSwitchedOnAndDestroysItselfOutOfThePo
     ASSERT_NE(next, nullptr);
     EXPECT_NE(next->getComponent<game::bossA>(), nullptr);
     EXPECT_EQ(pool->pooledObjects.back().get(), next);
+}
+
+TEST_F(BossLifeTest, AProbeShowsTheStateHealthMaximumLockAndFlags) {
+    BossModel& boss = standingBoss(kBossC);
+    boss.UpdateAnimator("bossFarAttack");
+    boss.Bohealthstat.setBoCurrentVal(70);
+    markTrace();
+    engine::traceProbe("BossC");
+    nlohmann::json probe;
+    for (const nlohmann::json& event : engine::Trace::collected())
+        if (event.value("ev", "") == "probe" && event.value("name", "") == "BossC") probe = event;
+    EXPECT_EQ(probe.value("currentStateBehaviour", ""), "SLEDGEATTACK");
+    EXPECT_EQ(probe.value("BoCurrentVal", 0.0), 70);
+    EXPECT_EQ(probe.value("BoMaxVal", 0.0), 80);
+    EXPECT_TRUE(probe.value("isBusy", false));
+    EXPECT_FALSE(probe.value("isChasing", true));
+    EXPECT_FALSE(probe.value("isDead", true));
+    EXPECT_FALSE(probe.value("readyForAttack", true));
+    EXPECT_EQ(probe.value("state", ""), "BossCidle");  // the animator's, until its next step
 }
 
 TEST_F(BossLifeTest, ABossWithNothingToReachStillStandsDiesAndGoes) {
