@@ -236,6 +236,18 @@ TEST_F(BossLifeTest, ClipEventsPlayTheirSoundsAndShakeOnlyWhileSoundIsOn) {
     }
 }
 
+TEST_F(BossLifeTest, WithoutARockHitInThePoolOnlyTheRockHitIsSkipped) {
+    game::ObjectPooler* pool = game::ObjectPooler::SharedInstance();
+    std::erase_if(pool->itemsToPool, [](const game::ObjectPoolItem& item) { return item.objectToPool.name == "RockHitFx"; });
+    BossModel& boss = standingBoss(kBossC);
+    markTrace();
+    boss.gameObject().sendMessage("SFBossGolfing", 3);
+    EXPECT_EQ(soundsAndShakes(), (std::vector<std::string>{"vibrate", "bossCBlowHits"}));
+    frames(2);
+    EXPECT_EQ(scene().countActiveWithTag("RockHitFx"), 0);
+    EXPECT_FALSE(boss.isDead);
+}
+
 TEST_F(BossLifeTest, TheRockHitShowsAtItsMarkerAndIsSkippedWithoutOne) {
     struct RockCase {
         const BossKind& boss;
