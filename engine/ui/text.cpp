@@ -9,7 +9,10 @@
 
 namespace engine {
 
-void Text::describe(nlohmann::json& probe) const { probe["text"] = text_; }
+void Text::describe(nlohmann::json& probe) const {
+    UiElement::describe(probe);
+    probe["text"] = text_;
+}
 
 void Text::setText(std::string text) {
     if (text == text_) return;

@@ -26,7 +26,7 @@ public:
     const TextStyle& style() const { return style_; }
 
     void drawElement(Painter& painter, const Rect& rect) override;
-    void describe(nlohmann::json& probe) const override;  // what it says
+    void describe(nlohmann::json& probe) const override;  // its place and what it says
 
 private:
     std::string text_;
