@@ -29,7 +29,7 @@ protected:
 
     // A copy of the template `name` ("BossA", "BossB", "BossC") standing on the ground at x.
     template <class Boss>
-    Boss& spawn(const char* name, float x) {
+    Boss& spawnBossAs(const char* name, float x) {
         return *dynamic_cast<Boss*>(&spawnBoss(name, x));
     }
     game::BossModel& spawnBoss(const char* name, float x);

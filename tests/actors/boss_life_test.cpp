@@ -283,9 +283,9 @@ TEST_F(BossLifeTest, TheRockHitShowsAtItsMarkerAndIsSkippedWithoutOne) {
 TEST_F(BossLifeTest, InstanceIsTheFirstActiveBossFoundAgainOnceItIsDestroyed) {
     EXPECT_EQ(game::BossB::Instance(), nullptr);
     takeHeroOutOfPlay();
-    auto& first = spawn<game::BossB>("BossB", 0);
-    auto& second = spawn<game::BossB>("BossB", 5);
-    auto& other = spawn<game::bossC>("BossC", -5);
+    auto& first = spawnBossAs<game::BossB>("BossB", 0);
+    auto& second = spawnBossAs<game::BossB>("BossB", 5);
+    auto& other = spawnBossAs<game::bossC>("BossC", -5);
     EXPECT_EQ(game::BossB::Instance(), &first);
     EXPECT_EQ(game::bossC::Instance(), &other);
     EXPECT_EQ(game::bossA::Instance(), nullptr);
