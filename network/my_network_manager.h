@@ -11,6 +11,7 @@
 #include "network/player_manager.h"
 #include "network/udp_client_component.h"
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -43,6 +44,9 @@ public:
     std::vector<engine::Prefab> localPlayersPrefabs;    // by avatar
     std::vector<engine::Prefab> networkPlayerPrefabs;  // by avatar
     engine::Prefab txtPlayerNamePref;
+    // Writes a player's name into a copy of txtPlayerNamePref (the scene's name tag shapes it);
+    // without one the label's text renderer shows the name as it came.
+    std::function<void(engine::GameObject& label, const std::string& name)> showName;
     std::vector<engine::Handle<engine::GameObject>> spawnPoints;
     engine::Handle<CameraLerpFollow> camera2DFollow;
     engine::Handle<engine::GameObject> enemy;  // switched on with the remote hero

@@ -68,7 +68,10 @@ void MyNetworkManager::addNameLabel(const std::string& name, engine::GameObject&
     engine::GameObject* label = scene().instantiate(txtPlayerNamePref.name, {0, 0, -0.1f});
     if (!label) return;
     label->setName(name);
-    if (auto* text = label->getComponentInChildren<engine::TextRenderer>()) text->setText(name);
+    if (showName)
+        showName(*label, name);
+    else if (auto* text = label->getComponentInChildren<engine::TextRenderer>())
+        text->setText(name);
     if (auto* follow = label->getComponent<Follow>()) follow->SetTarget(hero);
     nameLabels.push_back(label);
 }

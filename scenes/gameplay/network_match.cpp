@@ -12,6 +12,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/slider.h"
+#include "frontend/player_name.h"
 #include "network/avatars.h"
 #include "network/button_choose_manager.h"
 #include "network/game_manager.h"
@@ -22,6 +23,7 @@
 #include "scenes/gameplay/gameplay_builder.h"
 #include "scenes/kit/scene_kit.h"
 #include "scenes/prefabs/hero_looks.h"
+#include "scenes/prefabs/name_tag.h"
 
 #include <memory>
 
@@ -164,6 +166,10 @@ void buildNetworkMatch(engine::Scene& scene, GamePlayParts& parts) {
     network.addComponent<game::UdpClientComponent>();
     auto& session = network.addComponent<game::MyNetworkManager>();
     network.addComponent<game::Server>();
+    session.txtPlayerNamePref = engine::Prefab{prefabs::kPlayerNameTag};
+    session.showName = [](GameObject& label, const std::string& name) {
+        if (auto* tag = label.getComponent<game::PlayerName>()) tag->setName(name);
+    };
     scene.create("GameManager").addComponent<game::GameManager>();
 
     GameObject& camera = scene.create("Main Camera");

@@ -64,6 +64,8 @@ TEST_F(NetworkLevel, AMatchHasTheSessionTheHostAndTheLobbyButNoneOfTheSinglePlay
     ASSERT_TRUE(game::GameManager::instance);
     ASSERT_TRUE(game::ShooterCanvasManager::instance);
     EXPECT_TRUE(game::MyNetworkManager::instance->camera2DFollow);
+    EXPECT_EQ(game::MyNetworkManager::instance->txtPlayerNamePref.name, "PlayerNameTag");
+    EXPECT_TRUE(game::MyNetworkManager::instance->showName);
 
     game::ShooterCanvasManager& canvas = *game::ShooterCanvasManager::instance;
     EXPECT_TRUE(canvas.HUDLobby->activeInHierarchy());
