@@ -31,12 +31,14 @@ constexpr auto kTen = withPersianPrefix(std::to_array<Wave>({
 constexpr WaveProgram kFiveProgram{
     "Grave five-wave", kFive,
     {.form = EndForm::EachFrame, .markFrom = 2, .markTo = 3, .afterMark = AfterMark::Flush,
-     .rewardedVideo = true, .finalMusic = true, .endText = {}}};
+     .offer = Offer::WithVideo, .finalMusic = true, .bossMusicOff = true,
+     .endText = {}, .persianEndText = {}}};
 
 constexpr WaveProgram kTenProgram{
     "Grave ten-wave", kTen,
     {.form = EndForm::Once, .markFrom = 5, .markTo = 6, .afterMark = AfterMark::Nothing,
-     .rewardedVideo = true, .finalMusic = true, .endText = {}}};
+     .offer = Offer::WithVideo, .finalMusic = true, .bossMusicOff = true,
+     .endText = {}, .persianEndText = {}}};
 
 }  // namespace
 

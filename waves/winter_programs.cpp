@@ -31,12 +31,14 @@ constexpr auto kTen = withPersianPrefix(std::to_array<Wave>({
 constexpr WaveProgram kFiveProgram{
     "Winter five-wave", kFive,
     {.form = EndForm::EachFrame, .markFrom = 3, .markTo = 4, .afterMark = AfterMark::Flush,
-     .rewardedVideo = false, .finalMusic = true, .endText = {}}};
+     .offer = Offer::Shown, .finalMusic = true, .bossMusicOff = true,
+     .endText = {}, .persianEndText = {}}};
 
 constexpr WaveProgram kTenProgram{
     "Winter ten-wave", kTen,
     {.form = EndForm::EachFrame, .markFrom = 6, .markTo = 7, .afterMark = AfterMark::Upload,
-     .rewardedVideo = true, .finalMusic = true, .endText = {}}};
+     .offer = Offer::WithVideo, .finalMusic = true, .bossMusicOff = true,
+     .endText = {}, .persianEndText = {}}};
 
 }  // namespace
 
