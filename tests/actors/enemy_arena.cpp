@@ -13,6 +13,9 @@
 #include "scenes/prefabs/enemies.h"
 #include "tests/support/headless.h"
 
+#include <cmath>
+#include <stdexcept>
+
 namespace enemytest {
 
 namespace {
@@ -64,12 +67,15 @@ engine::Scene& EnemyArena::scene() const { return *engine::SceneManager::active(
 
 void EnemyArena::frames(int count) { run_->step(count); }
 
-game::ThinEnemy& EnemyArena::spawnThin(float x) {
-    engine::GameObject* thin = game::ObjectPooler::SharedInstance()->GetPooledObject("Thin");
-    EXPECT_NE(thin, nullptr);
-    thin->transform().setPosition({x, kGroundTop + kThinStandHeight, 0});
-    thin->setActive(true);
-    return *thin->getComponent<game::ThinEnemy>();
+engine::GameObject& EnemyArena::spawnObject(const std::string& tag, float x) {
+    engine::GameObject* object = game::ObjectPooler::SharedInstance()->GetPooledObject(tag);
+    if (!object) throw std::runtime_error("the pool has no " + tag);
+    float standHeight = kThinStandHeight;
+    if (auto* hitBox = object->getComponent<engine::BoxCollider>())
+        standHeight = (hitBox->size().y / 2 - hitBox->offset().y) * std::fabs(object->transform().lossyScale().y);
+    object->transform().setPosition({x, kGroundTop + standHeight, 0});
+    object->setActive(true);
+    return *object;
 }
 
 engine::GameObject& EnemyArena::area(const std::string& tag, engine::Vec2 at, engine::Vec2 size) {
@@ -85,11 +91,18 @@ engine::GameObject& EnemyArena::area(const std::string& tag, engine::Vec2 at, en
     return object;
 }
 
-void EnemyArena::touch(const game::ThinEnemy& thin, const std::string& tag) { touchFor(thin, tag, 1); }
+engine::Vec2 EnemyArena::hitBoxCentre(const game::EnemyModel& enemy) {
+    if (!enemy.hitBox) {
+        engine::Vec3 at = enemy.transform().position();
+        return {at.x, at.y - 0.4f};
+    }
+    return enemy.transform().toWorld(enemy.hitBox->offset());
+}
 
-void EnemyArena::touchFor(const game::ThinEnemy& thin, const std::string& tag, int steps) {
-    engine::Vec3 at = thin.transform().position();
-    engine::GameObject& object = area(tag, {at.x, at.y - 0.4f});
+void EnemyArena::touch(const game::EnemyModel& enemy, const std::string& tag) { touchFor(enemy, tag, 1); }
+
+void EnemyArena::touchFor(const game::EnemyModel& enemy, const std::string& tag, int steps) {
+    engine::GameObject& object = area(tag, hitBoxCentre(enemy));
     frames(steps);
     object.destroy();
     frames(1);

@@ -30,14 +30,23 @@ protected:
     engine::Scene& scene() const;
     void frames(int count);
 
-    // A Thin from the pool, placed on the ground at x and switched on.
-    game::ThinEnemy& spawnThin(float x);
+    // An enemy of class Enemy pooled under `tag`, standing on the ground at x, switched on.
+    template <class Enemy>
+    Enemy& spawn(const std::string& tag, float x) {
+        return *spawnObject(tag, x).getComponent<Enemy>();
+    }
+    game::ThinEnemy& spawnThin(float x) { return spawn<game::ThinEnemy>("Thin", x); }
+    // A pooled object of `tag` with its feet (the bottom of its hit box) on the ground at x.
+    engine::GameObject& spawnObject(const std::string& tag, float x);
     // A trigger area with `tag`, centred at `at`.
     engine::GameObject& area(const std::string& tag, engine::Vec2 at, engine::Vec2 size = {0.4f, 0.4f});
-    // An area with `tag` over the Thin's hit box for one physics step, then gone.
-    void touch(const game::ThinEnemy& thin, const std::string& tag);
-    // Over the Thin's hit box for `steps` physics steps (and frames), then gone.
-    void touchFor(const game::ThinEnemy& thin, const std::string& tag, int steps);
+    // Where the centre of the enemy's hit box is now (mirror, scale and the death clip's box
+    // included).
+    static engine::Vec2 hitBoxCentre(const game::EnemyModel& enemy);
+    // An area with `tag` over the enemy's hit box for one physics step, then gone.
+    void touch(const game::EnemyModel& enemy, const std::string& tag);
+    // Over the enemy's hit box for `steps` physics steps (and frames), then gone.
+    void touchFor(const game::EnemyModel& enemy, const std::string& tag, int steps);
 
     // The stand-in hero's controller, added on first use, so enemies can read its flags.
     game::SinglePlayer& heroController();
