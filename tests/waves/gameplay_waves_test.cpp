@@ -10,8 +10,7 @@
 #include "tests/support/headless.h"
 #include "tests/support/web_double.h"
 #include "tests/waves/director_arena.h"
-#include "waves/wm_grave_one_floor_tenwave.h"
-#include "waves/wm_winter_one_floor_tenwaves.h"
+#include "waves/wave_director.h"
 
 #include <gtest/gtest.h>
 
@@ -54,8 +53,10 @@ protected:
     }
     // The same for a level of the director's own world.
     void start(const std::string& level, engine::RunConfig config = {}, std::string script = "") {
-        const bool winter = level.rfind("Winter", 0) == 0;
-        startWith(winter ? "WMWinterOnefloorObj" : "WMGraveOnefloorObj", level, std::move(config), std::move(script));
+        const char* director = level.rfind("Winter", 0) == 0  ? "WMWinterOnefloorObj"
+                               : level.rfind("Grave", 0) == 0 ? "WMGraveOnefloorObj"
+                                                               : "WMSpringOneFloorObj";
+        startWith(director, level, std::move(config), std::move(script));
     }
     void frames(long n) { ASSERT_EQ(run->step(n), n) << run->error(); }
     // Script lines that beat every enemy and boss in that frame.
@@ -87,15 +88,11 @@ protected:
         return count;
     }
     engine::Scene& scene() { return *engine::SceneManager::active(); }
-    // The director in play, Grave or Winter.
-    game::waves::WaveFlags* flags() {
-        if (auto* grave = scene().findFirst<game::WMGraveOneFloorTenwave>()) return grave;
-        return scene().findFirst<game::WMWinterOneFloorTenwaves>();
-    }
+    // The director in play.
+    game::waves::WaveDirector* flags() { return scene().findFirst<game::waves::WaveDirector>(); }
     int waveCounter() {
-        if (auto* grave = scene().findFirst<game::WMGraveOneFloorTenwave>()) return grave->waveCounter;
-        auto* winter = scene().findFirst<game::WMWinterOneFloorTenwaves>();
-        return winter ? winter->waveCounter : -1;
+        game::waves::WaveDirector* director = flags();
+        return director ? director->waveCounter : -1;
     }
     // Runs until wave k is out (at most 300 frames).
     bool awaitWave(int k) {
@@ -312,11 +309,12 @@ struct DisplayRow {
 
 TEST_F(GamePlayWaves, TheWaveDisplayShowsTheChosenLengthAndTheFirstWaveInTheTextLanguage) {
     const DisplayRow rows[] = {
-        {"WMGraveOnefloorObj", std::nullopt, "", "Wave 1", "5"},
-        {"WMWinterOnefloorObj", std::nullopt, "ir", " موج 1", "5"},
+        {"WMSpringOneFloorObj", std::nullopt, "", "Wave 1", "5"},
+        {"WMSpringOneFloorObj", std::nullopt, "ir", " موج 1", "5"},
+        {"WMSpringOneFloorObj", "SpringOnefloorTwentyWavesSingle", "", "Wave 1", "20"},
         {"WMWinterOnefloorObj", "WinterOnefloorTenWavesSingle", "ir", "موج 1", "10"},
         {"WMGraveOnefloorObj", "GraveOnefloorTenWavesSingle", "", "Wave 1", "10"},
-        {"WMGraveOnefloorObj", "SpringOnefloorTenWavesSingle", "", "", "-"},
+        {"WMGraveOnefloorObj", "SpringTwofloorsTwentyWavesSingle", "", "", "-"},
     };
     for (const DisplayRow& row : rows) {
         SCOPED_TRACE(std::string(row.director) + " " + row.level.value_or("(none)") + " ip=" + row.ip);
