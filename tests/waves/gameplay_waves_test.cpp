@@ -2,113 +2,14 @@
 // button, waves cleared by script, and the level end as the trace, the settings store and the
 // web-service double see it.
 #include "actors/hero/single_player.h"
-#include "actors/level/score_manager.h"
-#include "app/game_setup.h"
-#include "engine/platform/ads.h"
-#include "engine/platform/settings.h"
-#include "engine/platform/web.h"
-#include "tests/support/headless.h"
-#include "tests/support/web_double.h"
-#include "tests/waves/director_arena.h"
-#include "waves/wave_director.h"
-
-#include <gtest/gtest.h>
+#include "tests/waves/gameplay_level.h"
 
 #include <algorithm>
-#include <optional>
 
 using json = nlohmann::json;
 
 namespace wavetests {
 namespace {
-
-class GamePlayWaves : public ::testing::Test {
-protected:
-    void SetUp() override {
-        support::resetEngine();
-        engine::Settings::reset();
-        engine::Ads::reset();  // no video left loaded or showing by an earlier run
-        app::registerGame();
-        // Kinds not built yet get inert stand-ins, so every wave has something to fight.
-        for (const char* tag : {"Thin", "Fat", "Dog", "MuzziYellow", "MuzziGreen", "MuzziHell"})
-            if (!engine::Templates::has(tag)) engine::Templates::define(tag, tag, [](engine::GameObject&) {});
-    }
-    void TearDown() override {
-        if (run) run->finish();
-        engine::WebServices::set("", "", "");
-        engine::Settings::reset();
-        support::resetEngine();
-    }
-
-    // Starts "GamePlay" with `level` stored (none: the key is absent), the director object
-    // switched on, and the hero picked by its button unless `pick` is false.
-    void startWith(const char* director, std::optional<std::string> level, engine::RunConfig config = {},
-                   std::string script = "", bool pick = true) {
-        config.webService = service.baseUrl();
-        if (level) config.settingStrings.push_back({"SelectedLevel", *level});
-        // After the first frame, in which the level manager switches the directors as the level asks.
-        script = std::string("2 activate ") + director + "\n" + (pick ? "3 press SelectBrumkel\n" : "") + script;
-        run = support::startHeadless("GamePlay", script, config);
-        ASSERT_TRUE(run->started());
-    }
-    // The same for a level of the director's own world.
-    void start(const std::string& level, engine::RunConfig config = {}, std::string script = "") {
-        const char* director = level.rfind("Winter", 0) == 0  ? "WMWinterOnefloorObj"
-                               : level.rfind("Grave", 0) == 0 ? "WMGraveOnefloorObj"
-                                                               : "WMSpringOneFloorObj";
-        startWith(director, level, std::move(config), std::move(script));
-    }
-    void frames(long n) { ASSERT_EQ(run->step(n), n) << run->error(); }
-    // Script lines that beat every enemy and boss in that frame.
-    static std::string clearAt(long frame) {
-        std::string lines;
-        for (const std::string& tag : fightingTags()) lines += std::to_string(frame) + " deactivate-tag " + tag + "\n";
-        return lines;
-    }
-    static std::string clearEvery(long first, long every, int times) {
-        std::string lines;
-        for (int i = 0; i < times; ++i) lines += clearAt(first + i * every);
-        return lines;
-    }
-    static std::vector<std::string> texts(const std::string& object) {
-        std::vector<std::string> shown;
-        for (auto& event : support::tracedEvents("text"))
-            if (event.value("object", "") == object) shown.push_back(event.value("text", ""));
-        return shown;
-    }
-    // Game time of the first activation of the named object; -1 when it never came.
-    static double firstActivation(const std::string& name) {
-        for (auto& event : support::tracedEvents("activate"))
-            if (event.value("name", "") == name) return event.value("t", 0.0);
-        return -1;
-    }
-    static size_t posts(const std::string& path) {
-        size_t count = 0;
-        for (auto& event : support::tracedEvents("http")) count += event.value("path", "") == path;
-        return count;
-    }
-    engine::Scene& scene() { return *engine::SceneManager::active(); }
-    // The director in play.
-    game::waves::WaveDirector* flags() { return scene().findFirst<game::waves::WaveDirector>(); }
-    int waveCounter() {
-        game::waves::WaveDirector* director = flags();
-        return director ? director->waveCounter : -1;
-    }
-    // Runs until wave k is out (at most 300 frames).
-    bool awaitWave(int k) {
-        for (int i = 0; i < 300 && waveCounter() < k; ++i) frames(1);
-        return waveCounter() == k;
-    }
-    // Beats every enemy and boss in the next frame.
-    void clearNow() { ASSERT_TRUE(run->queueScript(clearAt(run->frame() + 1))) << run->error(); }
-    bool active(const std::string& name) {
-        engine::GameObject* o = scene().findIncludingInactive(name);
-        return o && o->activeInHierarchy();
-    }
-
-    testsupport::WebDouble service;
-    std::unique_ptr<engine::HeadlessRun> run;
-};
 
 TEST_F(GamePlayWaves, AGraveFiveWaveLevelPlayedToTheWinShowsEveryWaveAndEndsWithOneScoreUpload) {
     // The level end asks for the upload in every frame of its countdown, before and after the
@@ -120,10 +21,7 @@ TEST_F(GamePlayWaves, AGraveFiveWaveLevelPlayedToTheWinShowsEveryWaveAndEndsWith
     // Each wave is out about two seconds after the one before is beaten.
     start("GraveOnefloorFiveWavesSingle", config, clearEvery(60, 130, 5));
     frames(30);
-    game::ScoreManager::Instance()->emtiazplayerhitsPro();
-    frames(730);
-    support::stepUntilAnswered(*run);
-    frames(300);  // the win display's 3.5 s
+    scoreAndPlayOutFiveWaves();
 
     EXPECT_EQ(texts("WaveText"), (std::vector<std::string>{"Wave 1", "Wave 2", "Wave 3", "Wave 4", "Wave 5"}));
     EXPECT_EQ(texts("currentlevelwavestxt").back(), "5");
@@ -219,6 +117,9 @@ TEST_F(GamePlayWaves, WhileTheHeroIsDeadTheLevelsPointsKeyIsZeroedBeforeOrAfterT
         {"WinterOnefloorFiveWavesSingle", 5, "emtzlevelThreesingle", true},
         {"GraveOnefloorTenWavesSingle", 10, "emtzlevelFivesingle", false},
         {"WinterOnefloorTenWavesSingle", 10, "emtzlevelSixsingle", false},
+        {"SpringOnefloorFiveWavesSingle", 5, "emtzlevelOnesingle", true},
+        {"SpringOnefloorTenWavesSingle", 10, "emtzlevelFoursingle", true},
+        {"SpringOnefloorTwentyWavesSingle", 20, "emtzlevelSevensingle", false},
     };
     for (const DeadHeroRow& row : rows) {
         SCOPED_TRACE(row.level);
@@ -252,27 +153,27 @@ TEST_F(GamePlayWaves, WhileTheHeroIsDeadTheLevelsPointsKeyIsZeroedBeforeOrAfterT
     }
 }
 
-TEST_F(GamePlayWaves, LevelsWithoutAProgramYetStillZeroTheirKeyButTheWinterFiftyWaveLevelZeroesNone) {
+TEST_F(GamePlayWaves, WhileTheHeroIsDeadATwentyWaveLevelZeroesItsKeyAndAFiftyWaveLevelNone) {
     const std::pair<const char*, const char*> rows[] = {
         {"GraveOnefloorTwentyWavesSingle", "emtzlevelEightsingle"},
         {"WinterOnefloorTwentyWavesSingle", "emtzlevelNinesingle"},
         {"WinterOnefloorInfinityWavesSingle", nullptr},
         {"GraveOnefloorInfinityWavesSingle", nullptr},
+        {"SpringOnefloorInfinityWavesSingle", nullptr},
     };
+    const char* const keys[] = {"emtzlevelSevensingle", "emtzlevelEightsingle", "emtzlevelNinesingle",
+                                "emtzlevelTensingle", "emtzlevelElevensingle", "emtzlevelTwelvesingle"};
     for (const auto& [level, key] : rows) {
         SCOPED_TRACE(level);
         TearDown();
         SetUp();
         engine::RunConfig config;
-        for (const char* stored : {"emtzlevelEightsingle", "emtzlevelNinesingle", "emtzlevelElevensingle",
-                                   "emtzlevelTwelvesingle"})
-            config.settings.push_back({stored, "25"});
+        for (const char* stored : keys) config.settings.push_back({stored, "25"});
         start(level, config);
         frames(30);
         game::SinglePlayer::Instance()->brumkelisdead = true;
         frames(10);
-        for (const char* stored : {"emtzlevelEightsingle", "emtzlevelNinesingle", "emtzlevelElevensingle",
-                                   "emtzlevelTwelvesingle"})
+        for (const char* stored : keys)
             EXPECT_EQ(engine::Settings::getInt(stored, -1), key && std::string(stored) == key ? 0 : 25) << stored;
     }
 }

@@ -1,5 +1,5 @@
 // The Spring director through its four levels: where and when each step's group appears, what
-// holds a step open, the handover two seconds after a step is cleared, and the wave texts.
+// holds a step open, the handover two seconds after a step is cleared, the music and the texts.
 #include "tests/waves/program_rows.h"
 #include "tests/waves/spring_arena.h"
 #include "waves/programs.h"
@@ -122,6 +122,37 @@ TEST_F(SpringArena, AStepStaysOpenWhileAnyObjectCarriesOneOfItsCountedTags) {
         EXPECT_TRUE(framesUntil([&] { return last ? !d_->waveStage(row.step) : d_->waveNumber == row.step + 1; },
                                 130))
             << "over 2 s after its last object is gone";
+    }
+}
+
+TEST_F(SpringArena, BossAndThemeStepsSwitchTheMusicWhileSoundIsOnAndNothingSwitchesItOnWhileOff) {
+    for (const char* sound : {"", "off"}) {
+        SCOPED_TRACE(std::string("sound=") + sound);
+        TearDown();
+        SetUp();
+        const bool on = std::string(sound).empty();
+        engine::Settings::setString("sound", sound);
+        open("SpringOnefloorTwentyWavesSingle");
+        frames(1);
+        EXPECT_EQ(active("themeSt"), on) << "silenced from the first frame while off";
+        playTo(8);
+        EXPECT_EQ(active("bossSt"), on);
+        EXPECT_FALSE(active("themeSt"));
+        beatEverything();
+        frames(60);
+        EXPECT_EQ(active("bossSt"), on) << "through the boss step's countdown";
+        EXPECT_TRUE(framesUntil([this] { return d_->waveNumber == 9; }, 100));
+        EXPECT_EQ(active("themeSt"), on) << "the theme step brings the theme back";
+        EXPECT_FALSE(active("bossSt"));
+        beatAndAwait(10);
+        EXPECT_EQ(active("themeSt"), on) << "a step without a mark leaves it";
+        for (int k = 11; k <= 20; ++k) beatAndAwait(k);
+        beatEverything();
+        ASSERT_TRUE(framesUntil([this] { return !d_->waveStage(20); }, 200));
+        EXPECT_EQ(active("clapping"), on);
+        EXPECT_EQ(active("finalmusic"), on);
+        EXPECT_FALSE(active("themeSt"));
+        EXPECT_FALSE(active("bossSt"));
     }
 }
 
