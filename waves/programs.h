@@ -7,8 +7,12 @@ namespace game::waves {
 
 const WaveProgram& graveFiveWaves();
 const WaveProgram& graveTenWaves();
+const WaveProgram& graveTwentyWaves();
+const WaveProgram& graveInfinityWaves();  // fifty waves
 const WaveProgram& winterFiveWaves();
 const WaveProgram& winterTenWaves();
+const WaveProgram& winterTwentyWaves();
+const WaveProgram& winterInfinityWaves();  // fifty waves
 const WaveProgram& springFiveWaves();
 const WaveProgram& springTenWaves();
 const WaveProgram& springTwentyWaves();

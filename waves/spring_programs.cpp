@@ -1,5 +1,6 @@
 // The Spring world's one-floor programs. Boss steps copy the director's Boss A template; a
 // group's bottles come after its enemies. Every level end hides the ad offer and shows no video.
+#include "waves/fifty_waves.h"
 #include "waves/programs.h"
 
 namespace game::waves {
@@ -10,8 +11,6 @@ using enum Spot;
 
 // Shown through step 21 of the fifty-wave level in every language, but for its spawn frame.
 constexpr std::string_view kStep21Text = "موج ۲۱";
-// Step 37's Persian text, in place of its number.
-constexpr std::string_view kStep37Text = "عدد موج رو بیخیال چجوری به این موج رسیدی ؟";
 
 constexpr auto kFive = withPersianPrefix(std::to_array<Wave>({
     wave({Thin}, {{Thin, R1}}),
@@ -58,70 +57,16 @@ constexpr auto kTwenty = withPersianPrefix(std::to_array<Wave>({
     wave({BossA}, {{BossA, L2}, {Bottle, B2}, {Bottle, B1}}).withMusic(Music::Boss),
 }), kMoujSpaced);
 
-constexpr auto kFifty = withPersianPrefix(std::to_array<Wave>({
-    wave({MuzziHell}, {{MuzziHell, L2}}),
-    wave({Fat}, {{Fat, R1}}),
-    wave({MuzziYellow}, {{MuzziYellow, R1}, {MuzziYellow, R2}}),
-    wave({Dog, Thin}, {{Dog, L1}, {Dog, R1}, {Thin, R1}, {Bottle, B1}}),
-    wave({Dog, MuzziGreen}, {{Dog, L1}, {MuzziGreen, R1}, {Dog, L1}}),
-    wave({MuzziYellow, MuzziGreen, Thin}, {{MuzziYellow, L1}, {MuzziGreen, L1}, {Thin, L2}, {Bottle, B1}}),
-    wave({Dog, Thin}, {{Dog, R1}, {Dog, L2}, {Thin, R2}, {Dog, L1}}),
-    wave({Thin, BossA}, {{Thin, R2}, {BossA, L2}}).withMusic(Music::Boss),
-    wave({Fat, Dog, Thin}, {{Fat, R1}, {Dog, L1}, {Thin, L1}, {Dog, L2}}).withMusic(Music::Theme),
-    wave({Fat, Dog, MuzziHell}, {{Fat, R1}, {Dog, L2}, {Fat, L1}, {MuzziHell, R2}, {Bottle, B2}}),
-    wave({Fat, Thin, Dog}, {{Fat, R2, 2}, {Thin, R1, 2}, {Dog, R1}}),
-    wave({Fat, Dog, Thin}, {{Fat, L2}, {Fat, L1}, {Dog, L1}, {Dog, R1}, {Thin, L1}}),
-    wave({Dog, MuzziYellow}, {{Dog, L2}, {Dog, R1}, {Dog, L1}, {MuzziYellow, L1}, {MuzziYellow, L2}}),
-    wave({Fat, Dog, Thin, MuzziHell, MuzziYellow, MuzziGreen},
-         {{Fat, L2}, {Dog, R1}, {Thin, L1}, {MuzziHell, R1}, {MuzziYellow, L2}, {Bottle, B1}}),
-    wave({BossA, Fat}, {{Fat, L1}, {BossA, L2}, {Bottle, B1}, {Bottle, B2}}).withMusic(Music::Boss),
-    wave({Dog, MuzziHell}, {{Dog, L1}, {MuzziHell, L1}, {MuzziHell, R1}}).withMusic(Music::Theme),
-    wave({Dog, Fat, MuzziHell}, {{Fat, L2}, {Dog, L2}, {Dog, R1}, {Dog, L2}, {MuzziHell, R2}, {Bottle, B2}}),
-    wave({Thin, Dog, Fat}, {{Thin, L1}, {Fat, L2}, {Thin, R1}, {Dog, R2}, {Dog, L1}, {Fat, R2}}),
-    wave({Fat, Dog, Thin, MuzziHell, MuzziYellow, MuzziGreen},
-         {{Fat, L2}, {Dog, R1}, {Thin, L1}, {MuzziHell, L1}, {MuzziYellow, L2},
-          {MuzziGreen, L2}, {Bottle, B1}, {Bottle, B2}}),
-    wave({BossA}, {{BossA, R1}, {Bottle, B1}, {Bottle, B2}}).withMusic(Music::Boss),
-    wave({Thin}, {{Thin, R1}, {Thin, R2}, {Thin, L1}, {Thin, L2}, {Bottle, B2}})
-        .withMusic(Music::Theme).withFixedText(kStep21Text),
-    wave({Dog, MuzziGreen}, {{Dog, L1}, {MuzziGreen, R1}, {Dog, L1}}),
-    wave({MuzziYellow, MuzziGreen, Thin}, {{MuzziYellow, L1}, {MuzziGreen, L1}, {Thin, L2}, {Bottle, B1}}),
-    wave({Dog, Thin}, {{Dog, R1}, {Dog, L2}, {Thin, R2}, {Dog, L1}}),
-    wave({Fat}, {{Fat, L2, 3}, {Bottle, B2}}),
-    wave({Fat, Dog, Thin}, {{Fat, R1}, {Dog, L1}, {Thin, L1}, {Dog, L2}}),
-    wave({Fat, Dog, MuzziHell}, {{Fat, R1}, {Dog, L2}, {Fat, L1}, {MuzziHell, R2}, {Bottle, B2}}),
-    wave({Fat, Thin, Dog}, {{Fat, R2, 2}, {Thin, R1, 2}, {Dog, R1}}),
-    wave({Fat, Dog, Thin}, {{Fat, L2}, {Fat, L1}, {Dog, L1}, {Dog, R1}, {Thin, L1}}),
-    wave({Dog, MuzziYellow}, {{Dog, L2}, {Dog, R1}, {Dog, L1}, {MuzziYellow, L1}, {MuzziYellow, L2}}),
-    wave({Fat, Dog, Thin, MuzziHell, MuzziYellow, MuzziGreen},
-         {{Fat, L2}, {Dog, R1}, {Thin, L1}, {MuzziHell, R1}, {MuzziYellow, L2}, {Bottle, B1}}),
-    wave({BossA, Dog}, {{BossA, L2}, {Dog, L1}, {Bottle, B1}, {Bottle, B2}}).withMusic(Music::Boss),
-    wave({Dog, MuzziHell}, {{Dog, L1}, {MuzziHell, L1}, {MuzziHell, R1}}).withMusic(Music::Theme),
-    wave({Dog, Fat, MuzziHell}, {{Fat, L2}, {Dog, L2}, {Dog, R1}, {Dog, L2}, {MuzziHell, R2}}),
-    wave({Thin, Dog, Fat}, {{Thin, L1}, {Fat, L2}, {Thin, R1}, {Dog, R2}, {Dog, L1}, {Fat, R2}}),
-    wave({Fat, Dog, Thin, MuzziHell, MuzziYellow, MuzziGreen},
-         {{Fat, L2}, {Dog, R1}, {Thin, L1}, {MuzziHell, L1},
-          {MuzziYellow, L2}, {MuzziGreen, L2}, {MuzziGreen, R2}}),
-    wave({Dog, MuzziHell}, {{Dog, L1}, {MuzziHell, L1}, {MuzziHell, R1}, {Dog, L2}}).withPersianText(kStep37Text),
-    wave({Dog, Fat, MuzziHell}, {{Fat, L2}, {Dog, L2}, {Dog, R1}, {Dog, L2}, {MuzziHell, R2, 2}}),
-    wave({Thin, Dog, Fat}, {{Thin, L1}, {Fat, L2}, {Thin, R1}, {Dog, R2}, {Dog, L1}, {Fat, R2}}),
-    wave({Fat, Dog, Thin, MuzziHell, MuzziYellow, MuzziGreen},
-         {{Fat, L2}, {Dog, R1}, {Thin, L1}, {MuzziHell, L1}, {MuzziYellow, L2}, {MuzziGreen, L2, 2}}),
-    wave({BossA, MuzziHell}, {{BossA, L2}, {MuzziHell, L1}, {Bottle, B1}}).withMusic(Music::Boss),
-    wave({Thin, Fat}, {{Thin, R1}, {Thin, R2}, {Thin, L1}, {Fat, L2, 3}, {Bottle, B2}}).withMusic(Music::Theme),
-    wave({Dog, MuzziGreen}, {{Dog, L1}, {MuzziGreen, R1}, {Dog, L1}}),
-    wave({MuzziYellow, MuzziGreen, Thin},
-         {{MuzziYellow, L2}, {MuzziYellow, L1}, {MuzziYellow, R1}, {MuzziGreen, L1},
-          {MuzziGreen, R2}, {Thin, L2}, {Thin, R2}}),
-    wave({Dog, Thin}, {{Thin, R2}, {Thin, R1}, {Thin, L2}, {Thin, R2}, {Dog, L1}, {Dog, R1}, {Dog, L2}}),
-    wave({Fat}, {{Fat, L2, 3}}),
-    wave({MuzziHell, MuzziYellow, Thin},
-         {{MuzziHell, R1}, {MuzziHell, L1, 2}, {MuzziYellow, L2}, {MuzziYellow, L1, 2}, {Thin, L2, 3}}),
-    wave({Fat, Dog, MuzziHell}, {{Fat, R1}, {Dog, L2}, {Fat, L1}, {MuzziHell, R2}, {MuzziHell, L2}, {Bottle, B2}}),
-    wave({Fat, Thin, Dog}, {{Dog, R2}, {Fat, R2, 2}, {Thin, R2}, {Thin, R1}, {Dog, R1}, {Fat, R2}}),
-    wave({Fat, Dog, Thin, BossA}, {{BossA, L2}, {Fat, L2}, {Fat, L1}, {Thin, L1}, {Bottle, B1}})
-        .withMusic(Music::Boss),
-}), kMoujSpaced);
+// The fifty waves every world shares, but for step 41's bottle after its enemy and a step 50
+// that brings no Dog, though it counts them; step 21 shows its own text.
+constexpr auto kFifty = [] {
+    auto steps = fiftyWaves(BossA);
+    steps[21 - 1] = steps[21 - 1].withFixedText(kStep21Text);
+    steps[41 - 1] = wave({BossA, MuzziHell}, {{BossA, L2}, {MuzziHell, L1}, {Bottle, B1}}).withMusic(Music::Boss);
+    steps[50 - 1] = wave({Fat, Dog, Thin, BossA}, {{BossA, L2}, {Fat, L2}, {Fat, L1}, {Thin, L1}, {Bottle, B1}})
+                        .withMusic(Music::Boss);
+    return withPersianPrefix(steps, kMoujSpaced);
+}();
 
 // The five-wave level closes without touching the boss music.
 constexpr WaveProgram kFiveProgram{

@@ -4,6 +4,7 @@
 #include "scenes/gameplay/backdrops.h"
 
 #include "engine/render/looks.h"
+#include "engine/render/sprite_renderer.h"
 #include "scenes/gameplay/gameplay_builder.h"
 #include "scenes/prefabs/hero_looks.h"
 
@@ -28,9 +29,15 @@ const World kWorlds[] = {
     {"BGWinterOnefloor", "BGWinterTwofloors", {0.75f, 0.85f, 0.95f, 1}, {0.92f, 0.95f, 1, 1}, buildGraveyard},
 };
 
+// Scenery stays where it is put: the cameras keep it in their backdrop pictures.
+void still(GameObject& object, const std::string& look, int order) {
+    prefabs::addLook(object, look, order);
+    object.getComponent<engine::SpriteRenderer>()->setStill(true);
+}
+
 GameObject& backdrop(engine::Scene& scene, const char* name, int order) {
     GameObject& object = scene.create(name);
-    prefabs::addLook(object, name, order);
+    still(object, name, order);
     object.setActive(false);
     return object;
 }
@@ -40,7 +47,7 @@ GameObject& backdrop(engine::Scene& scene, const char* name, int order) {
 GameObject& picture(GameObject& backdrop, std::string name, engine::Vec2 at, const std::string& look, int order) {
     GameObject& object = backdrop.scene().create(std::move(name), &backdrop);
     object.transform().setPosition({at.x, at.y, 0});
-    prefabs::addLook(object, look, order);
+    still(object, look, order);
     return object;
 }
 

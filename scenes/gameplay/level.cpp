@@ -7,6 +7,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/layers.h"
 #include "engine/render/looks.h"
+#include "engine/render/sprite_renderer.h"
 #include "scenes/kit/scene_kit.h"
 #include "scenes/prefabs/hero.h"
 #include "scenes/prefabs/hero_looks.h"
@@ -44,10 +45,12 @@ void defineLooks() {
                                  Shape::rect({0, 0.05f}, {1.2f, 0.05f}, {0.95f, 0.85f, 0.3f, 1})});
 }
 
+// Scenery stays where it is put: the cameras keep it in their backdrop pictures.
 GameObject& place(engine::Scene& scene, const char* name, Vec3 at, const char* look, int order) {
     GameObject& object = scene.create(name);
     object.transform().setPosition(at);
     addLook(object, look, order);
+    object.getComponent<engine::SpriteRenderer>()->setStill(true);
     return object;
 }
 

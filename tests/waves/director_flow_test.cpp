@@ -17,13 +17,11 @@ using game::WMGraveOneFloorTenwave;
 using game::WMSpringOneFloorTenwave;
 using game::WMWinterOneFloorTenwaves;
 using game::levels::World;
-using game::waves::WaveDirector;
 using game::waves::WaveFlags;
 using game::waves::WaveProgram;
 
 class DirectorFlow : public DirectorArena {
 protected:
-    WaveDirector* director_ = nullptr;
     WaveFlags* flags_ = nullptr;
     std::function<int()> waveCounter_;
     std::function<float()> countdown_;
@@ -31,7 +29,6 @@ protected:
     template <class D>
     D& open(ArenaOptions options = {}) {
         D& d = load<D>(std::move(options));
-        director_ = &d;
         flags_ = &d;
         waveCounter_ = [&d] { return d.waveCounter; };
         countdown_ = [&d] { return d.countdown; };
@@ -118,9 +115,8 @@ TEST_F(DirectorFlow, TheLevelChoiceFollowsTheStoredIdentifierOfTheDirectorsOwnWo
         for (int i = 0; i < 4; ++i) EXPECT_EQ(chosen[i], i == row.length) << "length " << i;
         EXPECT_EQ(text("currentlevelwavestxt"), row.waveCountText);
         runSeconds(20.0);
-        // A chosen length with a program has its first wave out; the others spawn nothing.
-        const bool programmed = row.length >= 0 && director_->plan(game::levels::kLengths[row.length]).program;
-        EXPECT_EQ(waveCounter_() > 0, programmed);
+        // A level of the director's own world has its first wave out; any other spawns nothing.
+        EXPECT_EQ(waveCounter_() > 0, row.length >= 0);
     }
 }
 
@@ -134,6 +130,10 @@ const ProgramRow kPrograms[] = {
     {World::Grave, "GraveOnefloorTenWavesSingle", game::waves::graveTenWaves},
     {World::Winter, "WinterOnefloorFiveWavesSingle", game::waves::winterFiveWaves},
     {World::Winter, "WinterOnefloorTenWavesSingle", game::waves::winterTenWaves},
+    {World::Grave, "GraveOnefloorTwentyWavesSingle", game::waves::graveTwentyWaves},
+    {World::Grave, "GraveOnefloorInfinityWavesSingle", game::waves::graveInfinityWaves},
+    {World::Winter, "WinterOnefloorTwentyWavesSingle", game::waves::winterTwentyWaves},
+    {World::Winter, "WinterOnefloorInfinityWavesSingle", game::waves::winterInfinityWaves},
 };
 
 TEST_F(DirectorFlow, EveryWaveSpawnsItsGroupInOrderAtItsPointsWithItsNumber) {
@@ -161,7 +161,8 @@ TEST_F(DirectorFlow, EveryWaveSpawnsItsGroupInOrderAtItsPointsWithItsNumber) {
 
 TEST_F(DirectorFlow, PersianWaveTextsUseTheProgramsPrefixAndFollowALanguageChangeAtTheNextSpawn) {
     const std::pair<ProgramRow, std::string> rows[] = {
-        {kPrograms[0], " موج "}, {kPrograms[1], " موج "}, {kPrograms[2], " موج "}, {kPrograms[3], "موج "}};
+        {kPrograms[0], " موج "}, {kPrograms[1], " موج "}, {kPrograms[2], " موج "}, {kPrograms[3], "موج "},
+        {kPrograms[4], " موج "}, {kPrograms[5], " موج "}, {kPrograms[6], "موج "},  {kPrograms[7], "موج "}};
     for (const auto& [row, prefix] : rows) {
         SCOPED_TRACE(row.level);
         TearDown();

@@ -6,7 +6,7 @@
 #include "scenes/gameplay/backdrops.h"
 #include "tests/support/pixels.h"
 #include "tests/support/temp_dir.h"
-#include "tests/waves/gameplay_level.h"
+#include "tests/waves/gameplay_waves_fixture.h"
 
 #include <SDL_image.h>
 

@@ -1,8 +1,7 @@
 // The Grave and Winter levels in the real level scene, run headless: the hero picked by its
 // button, waves cleared by script, and the level end as the trace, the settings store and the
 // web-service double see it.
-#include "actors/hero/single_player.h"
-#include "tests/waves/gameplay_level.h"
+#include "tests/waves/gameplay_waves_fixture.h"
 
 #include <algorithm>
 
@@ -153,7 +152,7 @@ TEST_F(GamePlayWaves, WhileTheHeroIsDeadTheLevelsPointsKeyIsZeroedBeforeOrAfterT
     }
 }
 
-TEST_F(GamePlayWaves, WhileTheHeroIsDeadATwentyWaveLevelZeroesItsKeyAndAFiftyWaveLevelNone) {
+TEST_F(GamePlayWaves, WhileTheHeroIsDeadTheTwentyWaveLevelsZeroTheirKeyAndTheFiftyWaveLevelsNone) {
     const std::pair<const char*, const char*> rows[] = {
         {"GraveOnefloorTwentyWavesSingle", "emtzlevelEightsingle"},
         {"WinterOnefloorTwentyWavesSingle", "emtzlevelNinesingle"},

@@ -11,14 +11,14 @@ std::string trim(const std::string& s) {
     return first == std::string::npos ? "" : s.substr(first, last - first + 1);
 }
 
+}  // namespace
+
 std::vector<std::string> split(const std::string& text, char by) {
     std::vector<std::string> parts;
     std::stringstream in(text);
     for (std::string part; std::getline(in, part, by);) parts.push_back(trim(part));
     return parts;
 }
-
-}  // namespace
 
 std::vector<std::string> cellsOf(const std::string& row) {
     const std::string inner = trim(row);

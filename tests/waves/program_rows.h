@@ -9,6 +9,8 @@
 
 namespace wavetests {
 
+// The parts of `text` between the separators `by`, each trimmed.
+std::vector<std::string> split(const std::string& text, char by);
 // The cells of a row between its outer bars, each trimmed.
 std::vector<std::string> cellsOf(const std::string& row);
 // Comma-separated items, each trimmed; none for an empty text.

@@ -1,8 +1,8 @@
 #pragma once
-// The real level scene "GamePlay" run headless for the wave directors' tests: a level stored,
-// the director switched on, the hero picked by its button, enemies beaten by script, and what
-// the trace, the settings store and the web-service double saw.
-
+// The real level scene run headless for the wave tests: the director of the level's world
+// switched on, the hero picked by its button, waves cleared by script, and what the trace, the
+// settings store and the web-service double saw. Kinds not built yet get inert stand-ins.
+#include "actors/hero/single_player.h"
 #include "actors/level/score_manager.h"
 #include "app/game_setup.h"
 #include "engine/platform/ads.h"
@@ -91,10 +91,26 @@ protected:
     }
     engine::Scene& scene() { return *engine::SceneManager::active(); }
     // The director in play.
-    game::waves::WaveDirector* flags() { return scene().findFirst<game::waves::WaveDirector>(); }
+    game::waves::WaveDirector* director() { return scene().findFirst<game::waves::WaveDirector>(); }
+    game::waves::WaveFlags* flags() { return director(); }
     int waveCounter() {
-        game::waves::WaveDirector* director = flags();
-        return director ? director->waveCounter : -1;
+        game::waves::WaveDirector* d = director();
+        return d ? d->waveCounter : -1;
+    }
+    // Once the level's first wave is out: beats the running wave and puts the director at wave k
+    // through its plain step fields, as if the waves before had been played; k spawns in the
+    // next frame.
+    void jumpToWave(int k) {
+        for (int i = 0; i < 300 && waveCounter() < 1; ++i) frames(1);
+        ASSERT_GE(waveCounter(), 1) << "the level has begun";
+        for (const std::string& tag : fightingTags())
+            for (engine::GameObject* o : scene().findAllWithTag(tag)) o->setActive(false);
+        game::waves::WaveDirector& d = *director();
+        for (int i = 1; i <= game::waves::WaveFlags::kMaxWaves; ++i) d.waveStep(i) = false;
+        d.waveStep(k) = true;
+        d.spawnPending = true;
+        d.waveCounter = k - 1;
+        d.countdown = 2.0f;
     }
     // Runs until wave k is out (at most 300 frames).
     bool awaitWave(int k) {
