@@ -2,11 +2,8 @@
 
 #include "actors/hero/grab.h"
 #include "actors/hero/select_character.h"
-#include "actors/hero/single_player.h"
-#include "actors/level/object_pooler.h"
 #include "actors/level/score_manager.h"
 #include "engine/animation/animator.h"
-#include "engine/audio/audio.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/sprite_renderer.h"
@@ -24,16 +21,6 @@ constexpr float kCarryStep = 1.0f;  // per frame, whatever the frame time
 constexpr float kDeathFxWait = 0.3f;
 constexpr float kStoneHitSeconds = 0.2f;
 }  // namespace
-
-EnemyModel::HeroState EnemyModel::heroState() {
-    HeroState state;
-    if (SinglePlayer* player = SinglePlayer::Instance()) {
-        state.dead = player->brumkelisdead;
-        state.upground = player->brumUpground;
-        state.facingLeft = player->brumfacingLeft;
-    }
-    return state;
-}
 
 void EnemyModel::resetOnEnable() {
     engine::GameObject& self = gameObject();
@@ -64,20 +51,11 @@ void EnemyModel::chaseHero(bool run, bool move) {
         if (anim) anim->setFloat(values_.runFloat, 0.0f);
         return;
     }
-    engine::Vec3 own = transform().position();
-    engine::Vec3 heroAt = hero->transform().position();
-    heroDx = heroAt.x - own.x;
-    chaseTarget = {heroAt.x, own.y, own.z};
-    if (move) transform().setPosition(engine::math::moveTowards(own, chaseTarget, speed * frameTime()));
+    heroDx = stepTowardHero(transform(), *hero, speed * frameTime(), move, chaseTarget);
     if (anim) anim->setFloat(values_.runFloat, run ? 1.0f : 0.0f);
 }
 
-void EnemyModel::Flip() {
-    if (!((heroDx < 0 && facingRight) || (heroDx > 0 && !facingRight))) return;
-    facingRight = !facingRight;
-    engine::Vec2 scale = transform().localScale();
-    transform().setLocalScale({-scale.x, scale.y});
-}
+void EnemyModel::Flip() { turnTowardHero(transform(), heroDx, facingRight); }
 
 bool EnemyModel::heroWithinAttackRange() const {
     if (!hero) return false;
@@ -137,11 +115,7 @@ bool EnemyModel::deathDelayOver() {
 }
 
 engine::Routine EnemyModel::DeathFxRoutine(bool thenReturn) {
-    ObjectPooler* pool = ObjectPooler::SharedInstance();
-    if (engine::GameObject* effect = pool ? pool->GetPooledObject(values_.deathEffectTag) : nullptr) {
-        effect->transform().setPosition(transform().position());
-        effect->setActive(true);
-    }
+    showPooledEffect(values_.deathEffectTag, transform().position());
     co_await engine::waitSeconds(kDeathFxWait);
     if (thenReturn) ReturnToPool();
 }
@@ -165,7 +139,10 @@ void EnemyModel::givePoints(void (ScoreManager::*award)()) {
 }
 
 void EnemyModel::knockBack(engine::Vec2 push) {
-    if (body) body->setVelocity({facingRight ? -push.x : push.x, push.y});
+    if (!body) return;
+    const engine::Vec2 away{facingRight ? -push.x : push.x, push.y};
+    if (values_.knockBackByImpulse) body->addImpulse(away);
+    else body->setVelocity(away);
 }
 
 void EnemyModel::release(bool& grabbed) {
@@ -173,12 +150,10 @@ void EnemyModel::release(bool& grabbed) {
     setAnimBool(values_.grabbedBool, false);
 }
 
-void EnemyModel::darken(bool dark) {
-    if (sprite) sprite->setColor(dark ? values_.darkTint : engine::Color{1, 1, 1, 1});
-}
+void EnemyModel::darken(bool dark) { game::darken(sprite.get(), dark, values_.darkTint); }
 
 void EnemyModel::playSound(const std::string& clip, float volume) const {
-    if (!clip.empty()) engine::Audio::playClipAt(clip, transform().position(), volume);
+    playSoundAt(clip, transform().position(), volume);
 }
 
 engine::Routine EnemyModel::BulletHitRoutine() {

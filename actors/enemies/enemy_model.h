@@ -2,9 +2,11 @@
 // The model every pooled enemy class follows: the fields they share and the steps they run
 // (enable reset, spawn smoke, chase, facing, grab carry, boss-kick push, death and the return to
 // the pool, contact effects). A class derives from it with its own table of values and keeps
-// its own frame order, contact handlers, flags and animation-event handlers.
+// its own frame order, contact handlers, flags and animation-event handlers. The chase, the
+// turn, the tint and the pooled effect are the fight steps the bosses take too (fight_steps.h).
 
 #include "actors/enemies/enemy_values.h"
+#include "actors/enemies/fight_steps.h"
 #include "engine/core/engine.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -51,15 +53,6 @@ public:
 protected:
     explicit EnemyModel(const EnemyValues& values) : values_(values) {}
 
-    // What the hero controller tells the enemies. Without a controller in play the hero counts
-    // as alive, on the ground and facing right.
-    struct HeroState {
-        bool dead = false;
-        bool upground = false;
-        bool facingLeft = false;
-    };
-    static HeroState heroState();
-
     // Enable: the own components, the hero and the bosses looked up; speed, range, health and
     // the spawn smoke set anew. Facing, kick state, tint and gravity are left as they were.
     void resetOnEnable();
@@ -97,7 +90,7 @@ protected:
     static constexpr float kExplosionDamage = 8;  // "explosion"
     void loseHealth(float amount) { health -= amount; }
     static void givePoints(void (ScoreManager::*award)());
-    void knockBack(engine::Vec2 push);  // velocity away from the facing
+    void knockBack(engine::Vec2 push);  // away from the facing, by velocity or impulse
     void release(bool& grabbed);  // the grabbed flag and bool cleared
     void darken(bool dark);
     void playSound(const std::string& clip, float volume = 1.0f) const;

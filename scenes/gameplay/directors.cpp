@@ -117,7 +117,7 @@ void wire(game::waves::WaveDirector& d, const DirectorObjects& o, const GamePlay
 void buildDirectors(engine::Scene& scene, GamePlayParts& parts) {
     const DirectorObjects objects = buildShared(scene, parts);
 
-    // A boss step spawns nothing until its boss's template exists.
+    // Each copies its boss from the template of that name (scenes/prefabs/bosses.cpp).
     auto& spring = parts.WMSpringOneFloorObj->addComponent<game::WMSpringOneFloorTenwave>();
     wire(spring, objects, parts);
     spring.bossApref = engine::Prefab{"BossA"};

@@ -6,6 +6,7 @@ void build(engine::Scene& scene) {
     GamePlayParts parts;
     buildLevel(scene, parts);
     buildBackdrops(scene, parts);
+    buildVulture(scene, parts);
     buildWaveDisplay(scene, parts);
     buildHeroes(scene, parts);
     buildPoolAndScore(scene, parts);

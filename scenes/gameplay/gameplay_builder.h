@@ -57,6 +57,7 @@ void build(engine::Scene& scene);
 // The parts, in the order build() runs them.
 void buildLevel(engine::Scene& scene, GamePlayParts& parts);         // ground, walls, zones, the screen
 void buildBackdrops(engine::Scene& scene, GamePlayParts& parts);     // every world's backdrop
+void buildVulture(engine::Scene& scene, GamePlayParts& parts);       // the vulture patrolling the sky
 void buildWaveDisplay(engine::Scene& scene, GamePlayParts& parts);   // the wave number and the level's wave total
 void buildHeroes(engine::Scene& scene, GamePlayParts& parts);        // heroes, cameras, buttons, hero choice
 void buildPoolAndScore(engine::Scene& scene, GamePlayParts& parts);  // pool, score keeper, progress upload

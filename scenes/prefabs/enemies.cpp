@@ -1,6 +1,8 @@
 // The enemy family: every enemy class registers its template here.
 #include "scenes/prefabs/enemies.h"
 
+#include "scenes/prefabs/dog.h"
+#include "scenes/prefabs/fat.h"
 #include "scenes/prefabs/thin.h"
 #include "services/physics_layers.h"
 
@@ -9,6 +11,8 @@ namespace scenes::prefabs {
 void registerEnemies() {
     game::layers::defineLayers();
     registerThin();
+    registerFat();
+    registerDog();
 }
 
 }  // namespace scenes::prefabs

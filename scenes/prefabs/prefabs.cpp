@@ -1,5 +1,6 @@
 #include "scenes/prefabs/prefabs.h"
 
+#include "scenes/prefabs/bosses.h"
 #include "scenes/prefabs/effects_bat_cloud.h"
 #include "scenes/prefabs/enemies.h"
 #include "scenes/prefabs/hero.h"
@@ -11,6 +12,7 @@ void registerAll() {
     registerHeroes();
     registerBatCloudFx();
     registerEnemies();
+    registerBosses();
     registerProjectiles();
 }
 

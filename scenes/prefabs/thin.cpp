@@ -4,7 +4,6 @@
 #include "engine/animation/animator.h"
 #include "engine/core/engine.h"
 #include "engine/physics/box_collider.h"
-#include "engine/physics/rigidbody.h"
 #include "engine/render/looks.h"
 #include "engine/render/sprite_renderer.h"
 #include "scenes/prefabs/enemy_parts.h"
@@ -51,15 +50,8 @@ void defineThinLooks() {
 
 void buildThin(engine::GameObject& root, const std::shared_ptr<const engine::AnimatorController>& controller,
                const std::shared_ptr<const engine::AnimatorController>& smokePuff) {
-    engine::Scene& scene = root.scene();
     root.transform().setPosition(kUnplacedAt);
-    root.setLayer(game::layers::kEnemy);
-    auto& body = root.addComponent<engine::Rigidbody>();
-    body.setFreezeRotation(true);
-    body.setLinearDamping(1.5f);
-    auto& hitBox = root.addComponent<engine::BoxCollider>();
-    hitBox.setOffset(game::ThinEnemy::kValues.hitBoxOffset);
-    hitBox.setSize(game::ThinEnemy::kValues.hitBoxSize);
+    addEnemyBody(root, game::ThinEnemy::kValues);
     root.addComponent<engine::SpriteRenderer>().setLook("Thin");
     root.addComponent<engine::Animator>().setController(controller);
     auto& thin = root.addComponent<game::ThinEnemy>();
@@ -68,20 +60,18 @@ void buildThin(engine::GameObject& root, const std::shared_ptr<const engine::Ani
     thin.drawthinSword = "thinSwordDraw";
     thin.thindeadsf = "thinDeath";
 
-    engine::GameObject& sword = scene.create(kThinSword, &root);
-    sword.setTag("thinhits");
-    sword.setLayer(game::layers::kEnemy);
-    auto& blade = sword.addComponent<engine::BoxCollider>();
-    blade.setTrigger(true);
     // Long enough to reach a hero at the far end of the attack range.
-    blade.setOffset({-0.95f, -0.45f});
-    blade.setSize({1.1f, 0.6f});
-    blade.setEnabled(false);
+    engine::GameObject& sword = enemyArea(root, kThinSword, "thinhits", {-0.95f, -0.45f}, {1.1f, 0.6f});
+    sword.getComponent<engine::BoxCollider>()->setEnabled(false);
+    addSpawnSmoke(root, kThinSmoke, "SpawnSmoke", smokePuff);
 
-    engine::GameObject& smoke = scene.create(kThinSmoke, &root);
-    smoke.addComponent<engine::SpriteRenderer>().setLook("SpawnSmoke");
-    smoke.addComponent<engine::Animator>().setController(smokePuff);
-    smoke.setActive(false);
+    // The treasure box's solid shape lets every enemy by but a Thin, which stops at it and
+    // strikes it: this shape, the size of the standing hit box, is what the box's shape meets.
+    engine::GameObject& stop = root.scene().create(kThinBoxStop, &root);
+    stop.setLayer(game::layers::kBoxStop);
+    auto& bumper = stop.addComponent<engine::BoxCollider>();
+    bumper.setOffset(game::ThinEnemy::kValues.hitBoxOffset);
+    bumper.setSize(game::ThinEnemy::kValues.hitBoxSize);
 }
 
 }  // namespace
@@ -92,11 +82,7 @@ void registerThin() {
     auto smoke = puffController(0.5f);
     engine::Templates::define("Thin", "Thin",
                               [thin, smoke](engine::GameObject& root) { buildThin(root, thin, smoke); });
-    auto puff = puffController(0.8f);
-    engine::Templates::define("EFthindeath", "EFthindeath", [puff](engine::GameObject& root) {
-        root.addComponent<engine::SpriteRenderer>().setLook("ThinDeathFx");
-        root.addComponent<engine::Animator>().setController(puff);
-    });
+    defineDeathEffect("EFthindeath", "ThinDeathFx", 0.8f);
 }
 
 }  // namespace scenes::prefabs

@@ -35,7 +35,7 @@ std::shared_ptr<const engine::AnimatorController> thinController() {
         .addAction(0.25f, "", lookKey("ThinStrike"))
         .addAction(0.25f, kThinSword, engine::colliderEnabledKey(true))
         .addEvent(0.25f, "thinSwordmoves")
-        .addAction(0.25f + kThinStrikeSeconds, kThinSword, engine::colliderEnabledKey(false))
+        .addAction(0.25f + kStrikeSeconds, kThinSword, engine::colliderEnabledKey(false))
         .addAction(0.45f, "", lookKey("Thin"));
     c->addState("Attack", attack);
     AnimationClip hurt(0.3f, false);

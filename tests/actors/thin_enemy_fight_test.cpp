@@ -45,6 +45,10 @@ protected:
 
 TEST_F(ThinFightTest, TheHeroCutsAThinDownInTheLevelForAPointABlow) {
     game::ThinEnemy& thin = startWithThin(1.0f);
+    // Its first strike pushes the hero back: at the top of its draws it follows within reach,
+    // whatever the pool's other copies drew before it.
+    thin.speed = static_cast<float>(game::ThinEnemy::kValues.speedMax);
+    thin.attackRange = game::ThinEnemy::kValues.attackRangeMax;
     engine::GameObject* object = &thin.gameObject();
     engine::Scene& level = *engine::SceneManager::active();
     run->step(40);
@@ -57,6 +61,9 @@ TEST_F(ThinFightTest, TheHeroCutsAThinDownInTheLevelForAPointABlow) {
     const int before = game::ScoreManager::Instance()->emtiaz;
     int blows = 0;
     while (!thin.isDead && blows < 10) {
+        // Each blow from beside the Thin: its own strikes push the hero back.
+        engine::Vec3 at = hero->transform().position();
+        hero->transform().setPosition({thin.transform().position().x - 1.0f, at.y, at.z});
         sword->setActive(true);
         run->step(4);
         sword->setActive(false);
