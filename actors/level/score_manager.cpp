@@ -37,6 +37,7 @@ ScoreManager::ScoreManager() : uploadPath(scoreRequest().path) {
     defineHandler("emtiazPalakhmoon", [this] { emtiazPalakhmoon(); });
     defineHandler("emtiazplayerhitsPro", [this] { emtiazplayerhitsPro(); });
     defineHandler("UpdateTotalScore", [this] { UpdateTotalScore(); });
+    defineHandler("UploadStoredTotal", [this] { UploadStoredTotal(); });
     defineHandler("scoretest", [this] { scoretest(); });
 }
 

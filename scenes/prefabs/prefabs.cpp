@@ -4,6 +4,7 @@
 #include "scenes/prefabs/effects_bat_cloud.h"
 #include "scenes/prefabs/enemies.h"
 #include "scenes/prefabs/hero.h"
+#include "scenes/prefabs/name_tag.h"
 
 namespace scenes::prefabs {
 
@@ -14,6 +15,7 @@ void registerAll() {
     registerEnemies();
     registerBosses();
     registerProjectiles();
+    registerNameTag();
 }
 
 }  // namespace scenes::prefabs

@@ -160,9 +160,11 @@ TEST_F(GamePlayWaves, TheTenWaveLevelsEndWithTheirBossWhoHurtsTheHeroAndFallsToI
             const float dx = boss->transform().position().x - hero->transform().position().x;
             const bool near = std::fabs(dx) < 1.9f, facing = (dx < 0) == hero->brumfacingLeft;
             const std::string wanted = near && facing ? "0" : dx < 0 ? "-1" : "1";
-            if (wanted != walking) heroWalks((walking = wanted).c_str());
-            else if (near && facing && i % 20 == 0)
+            if (wanted != walking) {
+                heroWalks((walking = wanted).c_str());
+            } else if (near && facing && i % 20 == 0) {
                 ASSERT_TRUE(run->queueScript(std::to_string(run->frame() + 1) + " key L"));
+            }
             frames(1);
         }
         ASSERT_TRUE(boss->isDead);
