@@ -13,6 +13,7 @@ bool isNetworkMatch() {
 void build(engine::Scene& scene) {
     GamePlayParts parts;
     buildLevel(scene, parts);
+    buildBackdrops(scene, parts);
     buildVulture(scene, parts);
     // A match between two phones has the level and its sky, and none of the single-player parts.
     if (isNetworkMatch()) return buildNetworkMatch(scene, parts);

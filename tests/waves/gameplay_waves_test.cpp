@@ -2,8 +2,6 @@
 // button, waves cleared by script, and the level end as the trace, the settings store and the
 // web-service double see it.
 #include "actors/bosses/boss_model.h"
-#include "actors/hero/single_player.h"
-#include "actors/level/score_manager.h"
 #include "tests/waves/gameplay_waves_fixture.h"
 
 #include <algorithm>
@@ -25,10 +23,7 @@ TEST_F(GamePlayWaves, AGraveFiveWaveLevelPlayedToTheWinShowsEveryWaveAndEndsWith
     // Each wave is out about two seconds after the one before is beaten.
     start("GraveOnefloorFiveWavesSingle", config, clearEvery(60, 130, 5));
     frames(30);
-    game::ScoreManager::Instance()->emtiazplayerhitsPro();
-    frames(730);
-    support::stepUntilAnswered(*run);
-    frames(300);  // the win display's 3.5 s
+    scoreAndPlayOutFiveWaves();
 
     EXPECT_EQ(texts("WaveText"), (std::vector<std::string>{"Wave 1", "Wave 2", "Wave 3", "Wave 4", "Wave 5"}));
     EXPECT_EQ(texts("currentlevelwavestxt").back(), "5");
@@ -207,6 +202,9 @@ TEST_F(GamePlayWaves, WhileTheHeroIsDeadTheLevelsPointsKeyIsZeroedBeforeOrAfterT
         {"WinterOnefloorFiveWavesSingle", 5, "emtzlevelThreesingle", true},
         {"GraveOnefloorTenWavesSingle", 10, "emtzlevelFivesingle", false},
         {"WinterOnefloorTenWavesSingle", 10, "emtzlevelSixsingle", false},
+        {"SpringOnefloorFiveWavesSingle", 5, "emtzlevelOnesingle", true},
+        {"SpringOnefloorTenWavesSingle", 10, "emtzlevelFoursingle", true},
+        {"SpringOnefloorTwentyWavesSingle", 20, "emtzlevelSevensingle", false},
     };
     for (const DeadHeroRow& row : rows) {
         SCOPED_TRACE(row.level);
@@ -246,21 +244,21 @@ TEST_F(GamePlayWaves, WhileTheHeroIsDeadTheTwentyWaveLevelsZeroTheirKeyAndTheFif
         {"WinterOnefloorTwentyWavesSingle", "emtzlevelNinesingle"},
         {"WinterOnefloorInfinityWavesSingle", nullptr},
         {"GraveOnefloorInfinityWavesSingle", nullptr},
+        {"SpringOnefloorInfinityWavesSingle", nullptr},
     };
+    const char* const keys[] = {"emtzlevelSevensingle", "emtzlevelEightsingle", "emtzlevelNinesingle",
+                                "emtzlevelTensingle", "emtzlevelElevensingle", "emtzlevelTwelvesingle"};
     for (const auto& [level, key] : rows) {
         SCOPED_TRACE(level);
         TearDown();
         SetUp();
         engine::RunConfig config;
-        for (const char* stored : {"emtzlevelEightsingle", "emtzlevelNinesingle", "emtzlevelElevensingle",
-                                   "emtzlevelTwelvesingle"})
-            config.settings.push_back({stored, "25"});
+        for (const char* stored : keys) config.settings.push_back({stored, "25"});
         start(level, config);
         frames(30);
         game::SinglePlayer::Instance()->brumkelisdead = true;
         frames(10);
-        for (const char* stored : {"emtzlevelEightsingle", "emtzlevelNinesingle", "emtzlevelElevensingle",
-                                   "emtzlevelTwelvesingle"})
+        for (const char* stored : keys)
             EXPECT_EQ(engine::Settings::getInt(stored, -1), key && std::string(stored) == key ? 0 : 25) << stored;
     }
 }
@@ -297,11 +295,12 @@ struct DisplayRow {
 
 TEST_F(GamePlayWaves, TheWaveDisplayShowsTheChosenLengthAndTheFirstWaveInTheTextLanguage) {
     const DisplayRow rows[] = {
-        {"WMGraveOnefloorObj", std::nullopt, "", "Wave 1", "5"},
-        {"WMWinterOnefloorObj", std::nullopt, "ir", " موج 1", "5"},
+        {"WMSpringOneFloorObj", std::nullopt, "", "Wave 1", "5"},
+        {"WMSpringOneFloorObj", std::nullopt, "ir", " موج 1", "5"},
+        {"WMSpringOneFloorObj", "SpringOnefloorTwentyWavesSingle", "", "Wave 1", "20"},
         {"WMWinterOnefloorObj", "WinterOnefloorTenWavesSingle", "ir", "موج 1", "10"},
         {"WMGraveOnefloorObj", "GraveOnefloorTenWavesSingle", "", "Wave 1", "10"},
-        {"WMGraveOnefloorObj", "SpringOnefloorTenWavesSingle", "", "", "-"},
+        {"WMGraveOnefloorObj", "SpringTwofloorsTwentyWavesSingle", "", "", "-"},
     };
     for (const DisplayRow& row : rows) {
         SCOPED_TRACE(std::string(row.director) + " " + row.level.value_or("(none)") + " ip=" + row.ip);
