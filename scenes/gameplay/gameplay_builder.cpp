@@ -5,9 +5,9 @@
 
 namespace scenes::gameplay {
 
-bool isNetworkMatch() {
+const game::levels::Level* networkMatchLevel() {
     const game::levels::Level* level = game::levels::find(engine::Settings::getString("SelectedLevel", ""));
-    return level && level->mode == game::levels::Mode::MultiOnline;
+    return level && level->mode == game::levels::Mode::MultiOnline ? level : nullptr;
 }
 
 void build(engine::Scene& scene) {
@@ -16,7 +16,7 @@ void build(engine::Scene& scene) {
     buildBackdrops(scene, parts);
     buildVulture(scene, parts);
     // A match between two phones has the level and its sky, and none of the single-player parts.
-    if (isNetworkMatch()) return buildNetworkMatch(scene, parts);
+    if (const game::levels::Level* level = networkMatchLevel()) return buildNetworkMatch(scene, parts, *level);
     buildWaveDisplay(scene, parts);
     buildHeroes(scene, parts);
     buildPoolAndScore(scene, parts);

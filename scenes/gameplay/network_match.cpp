@@ -1,5 +1,5 @@
 // The level scene of a match between two phones on one network ("SelectedLevel" of the
-// network mode): the objects kept for the whole run ("NetworkManager" with the UDP client, the
+// network mode): the chosen world's backdrop, the objects kept for the whole run ("NetworkManager" with the UDP client, the
 // session manager and the host; "GameManager"), the follow camera, and the match's screens on
 // the level's canvas: the lobby (name, hero choice, join), the game screen (both players' faces,
 // names and health, the enemy status bar), the alert dialog and the loading image. The heroes,
@@ -24,6 +24,7 @@
 #include "scenes/kit/scene_kit.h"
 #include "scenes/prefabs/hero_looks.h"
 #include "scenes/prefabs/name_tag.h"
+#include "services/level_catalogue.h"
 
 #include <memory>
 
@@ -161,7 +162,14 @@ void buildDialogs(GameObject& layer, game::ShooterCanvasManager& canvas) {
 
 }  // namespace
 
-void buildNetworkMatch(engine::Scene& scene, GamePlayParts& parts) {
+void buildNetworkMatch(engine::Scene& scene, GamePlayParts& parts, const game::levels::Level& level) {
+    // The chosen level's world behind the match (the network levels have one floor).
+    using game::levels::World;
+    GameObject* backdrop = level.world == World::Spring  ? parts.BGSpringOneFloor
+                           : level.world == World::Grave ? parts.BGGraveOnefloor
+                                                         : parts.BGWinterOnefloor;
+    if (backdrop) backdrop->setActive(true);
+
     GameObject& network = scene.create("NetworkManager");
     network.addComponent<game::UdpClientComponent>();
     auto& session = network.addComponent<game::MyNetworkManager>();

@@ -79,6 +79,8 @@ TEST_F(NetworkLevel, AMatchHasTheSessionTheHostAndTheLobbyButNoneOfTheSinglePlay
         EXPECT_TRUE(*field);
     EXPECT_TRUE(canvas.inputLogin && canvas.localPlayerImg && canvas.networkPlayerImg && canvas.enemySlider);
 
+    EXPECT_TRUE(scene().find("BGSpringOneFloor")) << "the chosen world behind the match";
+    EXPECT_FALSE(scene().find("BGGraveOnefloor"));
     EXPECT_EQ(scene().findFirst<game::SinglePlayer>(), nullptr);
     EXPECT_EQ(scene().findAll<game::ObjectPooler>(true).size(), 0u);
     EXPECT_EQ(scene().findIncludingInactive("displayWave"), nullptr);
