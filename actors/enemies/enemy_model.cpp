@@ -9,7 +9,9 @@
 #include "engine/audio/audio.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/platform/settings.h"
 #include "engine/render/sprite_renderer.h"
+#include "services/level_catalogue.h"
 
 #include <nlohmann/json.hpp>
 
@@ -49,7 +51,8 @@ void EnemyModel::resetOnEnable() {
     speed = static_cast<float>(engine::Random::range(values_.speedMin, values_.speedMax + 1));
     // Classes with a fixed attack distance draw no range.
     if (values_.attackRangeMax > 0) attackRange = engine::Random::range(values_.attackRangeMin, values_.attackRangeMax);
-    health = values_.startHealth;
+    const bool weak = values_.weakStartHealth > 0 && levels::weakensFoes(engine::Settings::getString("SelectedLevel", ""));
+    health = weak ? values_.weakStartHealth : values_.startHealth;
     smokePending = true;
 }
 
@@ -60,16 +63,29 @@ void EnemyModel::PlaySpawnSmoke() {
 }
 
 void EnemyModel::chaseHero(bool run, bool move) {
-    if (!hero) {
-        if (anim) anim->setFloat(values_.runFloat, 0.0f);
+    if (!aimAtHero()) {
+        setRun(false);
         return;
     }
+    if (move) stepTowardTarget();
+    setRun(run);
+}
+
+bool EnemyModel::aimAtHero() {
+    if (!hero) return false;
     engine::Vec3 own = transform().position();
     engine::Vec3 heroAt = hero->transform().position();
     heroDx = heroAt.x - own.x;
     chaseTarget = {heroAt.x, own.y, own.z};
-    if (move) transform().setPosition(engine::math::moveTowards(own, chaseTarget, speed * frameTime()));
-    if (anim) anim->setFloat(values_.runFloat, run ? 1.0f : 0.0f);
+    return true;
+}
+
+void EnemyModel::stepTowardTarget() {
+    transform().setPosition(engine::math::moveTowards(transform().position(), chaseTarget, speed * frameTime()));
+}
+
+void EnemyModel::setRun(bool running) {
+    if (anim) anim->setFloat(values_.runFloat, running ? 1.0f : 0.0f);
 }
 
 void EnemyModel::Flip() {
@@ -101,12 +117,16 @@ bool EnemyModel::CarryWhileGrabbed(bool& grabbed) {
             carried = true;
         }
     }
-    grab* area = grab::Instance();
-    if (area && area->boxdisabled) {
+    if (grabAreaClosed()) {
         grabbed = false;
         setAnimBool(values_.grabbedBool, false);
     }
     return carried;
+}
+
+bool EnemyModel::grabAreaClosed() {
+    grab* area = grab::Instance();
+    return area && area->boxdisabled;
 }
 
 bool EnemyModel::BossKickPush(bool fireThrowTrigger) {
@@ -129,6 +149,14 @@ void EnemyModel::checkDeath() {
     if (values_.diesAtZero ? health <= 0 : health < 0) isDead = true;
 }
 
+bool EnemyModel::deathStep() {
+    checkDeath();
+    if (!isDead) return false;
+    setTrigger(values_.deathTrigger);
+    if (body && values_.deadGravityScale > 0) body->setGravityScale(values_.deadGravityScale);
+    return deathDelayOver();
+}
+
 bool EnemyModel::deathDelayOver() {
     deathTimer += frameTime();
     if (deathTimer <= values_.deathDelay) return false;
@@ -137,11 +165,7 @@ bool EnemyModel::deathDelayOver() {
 }
 
 engine::Routine EnemyModel::DeathFxRoutine(bool thenReturn) {
-    ObjectPooler* pool = ObjectPooler::SharedInstance();
-    if (engine::GameObject* effect = pool ? pool->GetPooledObject(values_.deathEffectTag) : nullptr) {
-        effect->transform().setPosition(transform().position());
-        effect->setActive(true);
-    }
+    placePooled(values_.deathEffectTag, transform().position());
     co_await engine::waitSeconds(kDeathFxWait);
     if (thenReturn) ReturnToPool();
 }
@@ -158,6 +182,15 @@ void EnemyModel::RestoreHitBox() {
     if (!hitBox) return;
     hitBox->setOffset(values_.hitBoxOffset);
     hitBox->setSize(values_.hitBoxSize);
+}
+
+engine::GameObject* EnemyModel::placePooled(const std::string& tag, engine::Vec3 at) {
+    ObjectPooler* pool = ObjectPooler::SharedInstance();
+    engine::GameObject* object = pool ? pool->GetPooledObject(tag) : nullptr;
+    if (!object) return nullptr;
+    object->transform().setPosition(at);
+    object->setActive(true);
+    return object;
 }
 
 void EnemyModel::givePoints(void (ScoreManager::*award)()) {
@@ -190,6 +223,42 @@ engine::Routine EnemyModel::BulletHitRoutine() {
     setTrigger(values_.hurtTrigger);
     co_await engine::waitSeconds(kStoneHitSeconds);
     if (anim) anim->setSpeed(1.0f);
+}
+
+void EnemyModel::muzziTouchBegins(const std::string& tag, bool& grabbed, const std::string& hitSound) {
+    if (tag == "explosion") {
+        loseHealth(kExplosionDamage);
+        setTrigger(values_.hurtTrigger);
+    } else if (tag == "playerhits") {
+        playSound(hitSound);
+        loseHealth(values_.plainHitDamage);
+        if (grabbed) release(grabbed);
+        setTrigger(values_.hurtTrigger);
+        givePoints(&ScoreManager::emtiazplayerhits);
+    } else if (tag == "playerhitspro") {
+        playSound(hitSound);
+        loseHealth(kStrongHitDamage);
+        if (grabbed) release(grabbed);
+        setTrigger(values_.throwTrigger);
+        knockBack(values_.strongKnockBack);
+        givePoints(&ScoreManager::emtiazplayerhitsPro);
+    } else if (tag == "bullet") {
+        playSound(hitSound, values_.stoneHitVolume);
+        loseHealth(kStoneDamage);
+        givePoints(&ScoreManager::emtiazPalakhmoon);
+        startRoutine(BulletHitRoutine());
+    } else if (tag == "grab") {
+        grabbed = true;
+    } else if (tag == "bosskicks") {
+        bossKicked = true;
+    } else if (tag == "blacker") {
+        darken(true);
+    }
+}
+
+void EnemyModel::darkOrKickEnds(const std::string& tag) {
+    if (tag == "blacker") darken(false);
+    else if (tag == "bosskicks") bossKicked = false;
 }
 
 void EnemyModel::setTrigger(const char* trigger) {

@@ -1,6 +1,8 @@
 // The enemy family: every enemy class registers its template here.
 #include "scenes/prefabs/enemies.h"
 
+#include "scenes/prefabs/enemy_parts.h"
+#include "scenes/prefabs/muzzis.h"
 #include "scenes/prefabs/thin.h"
 #include "services/physics_layers.h"
 
@@ -8,7 +10,9 @@ namespace scenes::prefabs {
 
 void registerEnemies() {
     game::layers::defineLayers();
+    defineEnemyPartLooks();
     registerThin();
+    registerMuzzis();
 }
 
 }  // namespace scenes::prefabs

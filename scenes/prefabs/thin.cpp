@@ -1,14 +1,9 @@
 #include "scenes/prefabs/thin.h"
 
 #include "actors/enemies/thin_enemy.h"
-#include "engine/animation/animator.h"
 #include "engine/core/engine.h"
-#include "engine/physics/box_collider.h"
-#include "engine/physics/rigidbody.h"
 #include "engine/render/looks.h"
-#include "engine/render/sprite_renderer.h"
 #include "scenes/prefabs/enemy_parts.h"
-#include "services/physics_layers.h"
 
 #include <memory>
 
@@ -19,9 +14,9 @@ using engine::Color;
 using engine::Shape;
 using engine::Vec2;
 
-// Where a copy stands when nobody places it (a script's "activate Thin"): on the level's
-// ground, right of the treasure box.
-constexpr engine::Vec3 kUnplacedAt{6, -1.62f, 0};
+// Where a copy stands when nobody places it (a script's "activate Thin"): right of the treasure
+// box.
+constexpr float kUnplacedX = 6;
 
 // A gaunt purple figure with a pale head and red eyes, sword held forward (toward -x, the
 // authored facing); told apart from the hero at a glance.
@@ -42,46 +37,22 @@ void defineThinLooks() {
     engine::Looks::define("ThinDead", {Shape::rect(kDeadHitBoxOffset, kDeadHitBoxSize, cloak),
                                        Shape::circle({-0.85f, -1.2f}, 0.18f, skin),
                                        Shape::line({0.6f, -1.3f}, {1.3f, -1.35f}, 0.05f, blade)});
-    engine::Looks::define("SpawnSmoke", {Shape::ellipse({0.1f, -1.1f}, {1.4f, 0.6f}, {0.75f, 0.75f, 0.78f, 0.8f}),
-                                         Shape::ellipse({-0.2f, -0.7f}, {0.8f, 0.8f}, {0.85f, 0.85f, 0.88f, 0.7f}),
-                                         Shape::ellipse({0.4f, -0.6f}, {0.7f, 0.9f}, {0.8f, 0.8f, 0.83f, 0.7f})});
     engine::Looks::define("ThinDeathFx", {Shape::ellipse({0, -0.8f}, {1.6f, 1.2f}, {0.35f, 0.1f, 0.4f, 0.75f}),
                                           Shape::ellipse({0, -0.6f}, {0.9f, 0.8f}, {0.7f, 0.4f, 0.8f, 0.7f})});
 }
 
-void buildThin(engine::GameObject& root, const std::shared_ptr<const engine::AnimatorController>& controller,
-               const std::shared_ptr<const engine::AnimatorController>& smokePuff) {
-    engine::Scene& scene = root.scene();
-    root.transform().setPosition(kUnplacedAt);
-    root.setLayer(game::layers::kEnemy);
-    auto& body = root.addComponent<engine::Rigidbody>();
-    body.setFreezeRotation(true);
-    body.setLinearDamping(1.5f);
-    auto& hitBox = root.addComponent<engine::BoxCollider>();
-    hitBox.setOffset(game::ThinEnemy::kValues.hitBoxOffset);
-    hitBox.setSize(game::ThinEnemy::kValues.hitBoxSize);
-    root.addComponent<engine::SpriteRenderer>().setLook("Thin");
-    root.addComponent<engine::Animator>().setController(controller);
+void buildThin(engine::GameObject& root, const std::shared_ptr<const engine::AnimatorController>& controller) {
+    buildEnemyBody(root, game::ThinEnemy::kValues, "Thin", controller, kUnplacedX);
     auto& thin = root.addComponent<game::ThinEnemy>();
     thin.playerbulletSF = "thinHurtHit";
     thin.thinsword = "thinSwordSwing";
     thin.drawthinSword = "thinSwordDraw";
     thin.thindeadsf = "thinDeath";
 
-    engine::GameObject& sword = scene.create(kThinSword, &root);
-    sword.setTag("thinhits");
-    sword.setLayer(game::layers::kEnemy);
-    auto& blade = sword.addComponent<engine::BoxCollider>();
-    blade.setTrigger(true);
     // Long enough to reach a hero at the far end of the attack range.
-    blade.setOffset({-0.95f, -0.45f});
-    blade.setSize({1.1f, 0.6f});
-    blade.setEnabled(false);
+    addStrikeArea(root, kThinSword, "thinhits", {-0.95f, -0.45f}, {1.1f, 0.6f});
 
-    engine::GameObject& smoke = scene.create(kThinSmoke, &root);
-    smoke.addComponent<engine::SpriteRenderer>().setLook("SpawnSmoke");
-    smoke.addComponent<engine::Animator>().setController(smokePuff);
-    smoke.setActive(false);
+    addSpawnSmoke(root);
 }
 
 }  // namespace
@@ -89,14 +60,8 @@ void buildThin(engine::GameObject& root, const std::shared_ptr<const engine::Ani
 void registerThin() {
     defineThinLooks();
     auto thin = thinController();
-    auto smoke = puffController(0.5f);
-    engine::Templates::define("Thin", "Thin",
-                              [thin, smoke](engine::GameObject& root) { buildThin(root, thin, smoke); });
-    auto puff = puffController(0.8f);
-    engine::Templates::define("EFthindeath", "EFthindeath", [puff](engine::GameObject& root) {
-        root.addComponent<engine::SpriteRenderer>().setLook("ThinDeathFx");
-        root.addComponent<engine::Animator>().setController(puff);
-    });
+    engine::Templates::define("Thin", "Thin", [thin](engine::GameObject& root) { buildThin(root, thin); });
+    defineDeathEffect("EFthindeath", "ThinDeathFx", 0.8f);
 }
 
 }  // namespace scenes::prefabs

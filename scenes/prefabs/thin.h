@@ -10,7 +10,6 @@
 namespace scenes::prefabs {
 
 inline constexpr const char* kThinSword = "ThinSword";
-inline constexpr const char* kThinSmoke = "SpawnSmoke";
 // How long a swing keeps the sword's hit area open: two physics steps and a little.
 inline constexpr float kThinStrikeSeconds = 0.05f;
 // Lying on the ground: the bottom edge stays where the standing box had it.

@@ -47,7 +47,12 @@ TEST_F(ThinFightTest, TheHeroCutsAThinDownInTheLevelForAPointABlow) {
     game::ThinEnemy& thin = startWithThin(1.0f);
     engine::GameObject* object = &thin.gameObject();
     engine::Scene& level = *engine::SceneManager::active();
+    // A reach from the middle of its draw, so the run does not hang on which one the seed gives:
+    // at the longest, its blows push the hero out of the sword's reach.
+    thin.attackRange = 1.5f;
     run->step(40);
+    // Its first blow has pushed the hero back; it closes in again.
+    for (int frame = 0; frame < 30 && !thin.ThinReadyforAttack; ++frame) run->step(1);
     EXPECT_TRUE(thin.ThinReadyforAttack);  // the hero is within its reach
     EXPECT_FALSE(thin.facingRight);        // and it faces the hero
 
