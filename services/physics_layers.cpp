@@ -10,10 +10,18 @@ void defineLayers() {
     engine::Layers::define(kEnemy, "Enemy");
     engine::Layers::define(kBox, "Box");
     engine::Layers::define(kLedge, "Ledge");
+    engine::Layers::define(kBoxBody, "BoxBody");
+    engine::Layers::define(kBoxStop, "BoxStop");
+    engine::Layers::define(kVulture, "Vulture");
     engine::Physics::ignoreLayerCollision(kEnemy, kEnemy);
     engine::Physics::ignoreLayerCollision(kPlayer, kBox);
-    for (int layer = 0; layer < engine::Layers::kCount; ++layer)
+    const int ground = engine::Layers::named("Ground"), walls = 0;
+    for (int layer = 0; layer < engine::Layers::kCount; ++layer) {
         if (layer != kPlayer) engine::Physics::ignoreLayerCollision(kLedge, layer);
+        if (layer != ground && layer != walls && layer != kBoxStop) engine::Physics::ignoreLayerCollision(kBoxBody, layer);
+        if (layer != kBoxBody) engine::Physics::ignoreLayerCollision(kBoxStop, layer);
+        if (layer != kVulture) engine::Physics::ignoreLayerCollision(kVulture, layer);
+    }
 }
 
 }  // namespace game::layers

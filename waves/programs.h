@@ -7,8 +7,12 @@ namespace game::waves {
 
 const WaveProgram& graveFiveWaves();
 const WaveProgram& graveTenWaves();
+const WaveProgram& graveTwentyWaves();
+const WaveProgram& graveInfinityWaves();  // fifty waves
 const WaveProgram& winterFiveWaves();
 const WaveProgram& winterTenWaves();
+const WaveProgram& winterTwentyWaves();
+const WaveProgram& winterInfinityWaves();  // fifty waves
 
 // The two prefixes of the Persian wave text.
 inline constexpr std::string_view kMoujSpaced = " موج ";  // a space before and after

@@ -8,14 +8,13 @@ namespace {
 
 using waves::PointsReset;
 
-// The programs by length; the twenty- and fifty-wave levels have none yet and spawn nothing.
-// While the hero is dead the five-wave level's points are zeroed before its program, the ten-
-// and twenty-wave levels' after it, and the fifty-wave level's never.
+// The programs by length. While the hero is dead the five-wave level's points are zeroed
+// before its program, the ten- and twenty-wave levels' after it, and the fifty-wave level's never.
 waves::DirectorPlan gravePlan() {
     return {{{&waves::graveFiveWaves(), PointsReset::BeforeProgram},
              {&waves::graveTenWaves(), PointsReset::AfterProgram},
-             {nullptr, PointsReset::AfterProgram},
-             {nullptr, PointsReset::Never}}};
+             {&waves::graveTwentyWaves(), PointsReset::AfterProgram},
+             {&waves::graveInfinityWaves(), PointsReset::Never}}};
 }
 
 }  // namespace

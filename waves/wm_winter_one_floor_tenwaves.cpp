@@ -7,15 +7,14 @@ namespace {
 
 using waves::PointsReset;
 
-// The programs by length; the twenty- and fifty-wave levels have none yet and spawn nothing.
-// While the hero is dead the five-wave level's points are zeroed before its program, the ten-
-// and twenty-wave levels' after it. The fifty-wave level zeroes none: the twenty-wave level's
+// The programs by length. While the hero is dead the five-wave level's points are zeroed
+// before its program, the ten- and twenty-wave levels' after it. The fifty-wave level zeroes none: the twenty-wave level's
 // key, which it would otherwise zero, holds that level's own stored points.
 waves::DirectorPlan winterPlan() {
     return {{{&waves::winterFiveWaves(), PointsReset::BeforeProgram},
              {&waves::winterTenWaves(), PointsReset::AfterProgram},
-             {nullptr, PointsReset::AfterProgram},
-             {nullptr, PointsReset::Never}}};
+             {&waves::winterTwentyWaves(), PointsReset::AfterProgram},
+             {&waves::winterInfinityWaves(), PointsReset::Never}}};
 }
 
 }  // namespace

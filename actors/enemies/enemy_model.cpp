@@ -198,7 +198,10 @@ void EnemyModel::givePoints(void (ScoreManager::*award)()) {
 }
 
 void EnemyModel::knockBack(engine::Vec2 push) {
-    if (body) body->setVelocity({facingRight ? -push.x : push.x, push.y});
+    if (!body) return;
+    const engine::Vec2 away{facingRight ? -push.x : push.x, push.y};
+    if (values_.knockBackByImpulse) body->addImpulse(away);
+    else body->setVelocity(away);
 }
 
 void EnemyModel::release(bool& grabbed) {

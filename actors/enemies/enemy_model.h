@@ -111,7 +111,7 @@ protected:
     static constexpr float kExplosionDamage = 8;  // "explosion"
     void loseHealth(float amount) { health -= amount; }
     static void givePoints(void (ScoreManager::*award)());
-    void knockBack(engine::Vec2 push);  // velocity away from the facing
+    void knockBack(engine::Vec2 push);  // away from the facing, by velocity or impulse
     void release(bool& grabbed);  // the grabbed flag and bool cleared
     void darken(bool dark);
     void playSound(const std::string& clip, float volume = 1.0f) const;

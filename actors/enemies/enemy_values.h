@@ -39,8 +39,10 @@ struct EnemyValues {
 
     // Health lost to the hero's plain strike ("playerhits").
     float plainHitDamage = 2;
-    // Knock-back of the hero's strong strike, pushing away from the enemy's facing.
+    // Knock-back of the hero's strong strike, pushing away from the enemy's facing: a velocity,
+    // or an impulse (which the body's mass scales).
     engine::Vec2 strongKnockBack{20, 8};
+    bool knockBackByImpulse = false;
     // Playback speed of the hurt clip for a stone thrown by the second hero.
     float stoneHitAnimSpeed = 1;
     // Volume of the hit sound a stone plays (the classes that play one).

@@ -1,9 +1,6 @@
 #include "actors/level/gameplay_lang.h"
 
-#include "engine/platform/settings.h"
-#include "engine/ui/text.h"
-
-#include <string>
+#include "services/menu_language.h"
 
 namespace game {
 namespace {
@@ -31,15 +28,6 @@ const GameplayLang::Row kRows[] = {
 
 }  // namespace
 
-void GameplayLang::onCreate() {
-    const std::string lang = engine::Settings::getString("lang", "");
-    std::string_view Row::*column = lang == "fa"        ? &Row::fa
-                                    : lang == "eng"     ? &Row::eng
-                                    : lang == "turkish" ? &Row::turkish
-                                                        : nullptr;
-    if (!column) return;
-    for (const Row& row : kRows)
-        if (engine::Text* text = (this->*row.field).get()) text->setText(std::string(row.*column));
-}
+void GameplayLang::onCreate() { services::setMenuTexts(*this, std::span<const Row>(kRows)); }
 
 }  // namespace game

@@ -41,7 +41,7 @@ void collectSubtree(GameObject& object, std::vector<GameObject*>& out) {
     for (auto* child : object.children()) collectSubtree(*child, out);
 }
 
-void switchTo(const std::string& name, SceneLoad handle) {
+void switchTo(std::string name, SceneLoad handle) {
     ManagerState& s = state();
     auto it = s.registry.find(name);
     if (it == s.registry.end()) return;
@@ -110,7 +110,8 @@ SceneLoad SceneManager::loadInBackground(const std::string& name) {
 }
 
 void SceneManager::reload() {
-    if (Scene* scene = active()) load(scene->name());
+    // A copy: loading outside a frame ends the scene that owns the name at once.
+    if (Scene* scene = active()) load(std::string(scene->name()));
 }
 
 Scene* SceneManager::active() { return state().active.get(); }
@@ -150,6 +151,7 @@ void SceneManager::removeHook(int id) {
 
 void SceneManager::runFrame(float unscaledDeltaTime) {
     ManagerState& s = state();
+    Log::flushThreadLines();
     auto hooks = s.frameHooks;
     for (auto& [id, hook] : hooks) hook();
     if (s.active) {

@@ -18,6 +18,10 @@ class Rigidbody;
 
 class PhysicsWorld : public SceneSystem {
 public:
+    // Box2D's solver iterations at every step.
+    static constexpr int kVelocityIterations = 8;
+    static constexpr int kPositionIterations = 3;
+
     explicit PhysicsWorld(Scene& scene);
     ~PhysicsWorld() override;
 

@@ -30,6 +30,7 @@ struct Store {
     uint64_t changeCount = 0;
     uint64_t opening = 0;  // which opening of the store this is; reports of earlier ones are only logged
     bool lastSaveWritten = true;
+    bool lastSaveLockBusy = false;  // ...because another copy held the lock past the wait
     HookSlot loadHook;
     HookSlot frameHook;
 };
@@ -52,6 +53,7 @@ void takeReports() {
         for (auto& [level, message] : report.messages) Log::write(level, message);
         if (report.store != s.opening) continue;
         s.lastSaveWritten = report.written;
+        s.lastSaveLockBusy = report.lockBusy;
         if (!report.written) continue;
         std::erase_if(s.changed, [&](const auto& entry) { return entry.second <= report.upTo; });
         if (s.clearedAt <= report.upTo) s.clearedAt = 0;
@@ -176,7 +178,9 @@ void Settings::clear() {
     s.clearedAt = ++s.changeCount;
 }
 
-bool Settings::save() {
+bool Settings::save() { return queueSave(SettingsFolder::kLockWait); }
+
+bool Settings::queueSave(std::chrono::milliseconds lockWait) {
     if (Trace::enabled()) Trace::event("save");
     Store& s = store();
     takeReports();
@@ -190,6 +194,7 @@ bool Settings::save() {
     job.values = s.values;
     job.upTo = s.changeCount;
     job.store = s.opening;
+    job.lockWait = lockWait;
     job.changes.cleared = s.clearedAt != 0;
     for (const auto& [key, number] : s.changed) {
         auto it = s.values.find(key);
@@ -203,6 +208,13 @@ bool Settings::save() {
 bool Settings::flush() {
     bool idle = SettingsWriter::waitUntilIdle(kFlushWait);
     takeReports();
+    // The caller waits for the disk (quitting): a save that gave up on another copy's lock is
+    // tried once more, waiting as long as a flush may.
+    if (idle && !store().lastSaveWritten && store().lastSaveLockBusy && !store().changed.empty()) {
+        queueSave(std::chrono::duration_cast<std::chrono::milliseconds>(kFlushWait));
+        idle = SettingsWriter::waitUntilIdle(2 * kFlushWait);
+        takeReports();
+    }
     if (!idle)
         Log::error("settings: the last save was still being written after " + std::to_string(kFlushWait.count()) +
                    " s; it goes on without being waited for");
@@ -249,6 +261,7 @@ void Settings::reset() {
     s.changed.clear();
     s.clearedAt = 0;
     s.lastSaveWritten = true;
+    s.lastSaveLockBusy = false;
     ++s.opening;
 }
 

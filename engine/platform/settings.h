@@ -44,7 +44,8 @@ public:
     // when its report comes back (next frame, or flush()), and its changes go with the next save.
     static bool save();
     // Waits, at most kFlushWait, until every save asked for so far has been written, and logs
-    // their reports. True when the last of them reached the disk.
+    // their reports. A last save that gave up waiting for another copy's lock is tried once more,
+    // waiting up to kFlushWait for it. True when the last of them reached the disk.
     static bool flush();
 
     // Loads the store from `folder` ("" = the user's data folder), after the saves still being
@@ -57,6 +58,9 @@ public:
     static void reset();
     // The folder of the opened store; "" when it lives in memory only.
     static const std::string& folder();
+
+private:
+    static bool queueSave(std::chrono::milliseconds lockWait);
 };
 
 }  // namespace engine

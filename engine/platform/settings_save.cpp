@@ -29,9 +29,10 @@ public:
 private:
     bool write() {
         if (std::string error = DataFolder::ensure(save_.folder); !error.empty()) return fail(error);
-        FileLock lock(SettingsFolder::lock(save_.folder), SettingsFolder::kLockWait);
+        FileLock lock(SettingsFolder::lock(save_.folder), save_.lockWait);
         if (!lock.held()) {
             if (!lock.busy()) return fail(lock.error());
+            report_.lockBusy = true;
             say(LogLevel::Warning, "settings not saved yet: " + lock.error() + "; they are saved at the next save");
             return false;
         }

@@ -5,15 +5,30 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
 namespace {
 
 constexpr size_t kMaxCachedTexts = 512;
+constexpr size_t kMaxPictures = 8;
+constexpr int kMaxPictureSide = 8192;
 
 Uint8 channel(float v) { return static_cast<Uint8>(std::lround(math::clamp01(std::isfinite(v) ? v : 0.0f) * 255.0f)); }
 SDL_Color sdlColor(Color c) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
+
+// The rectangle a four-cornered outline covers when its sides run along the axes.
+std::optional<SDL_FRect> axisRect(const std::vector<Vec2>& o) {
+    if (o.size() != 4) return std::nullopt;
+    const bool across = o[0].y == o[1].y && o[1].x == o[2].x && o[2].y == o[3].y && o[3].x == o[0].x;
+    const bool down = o[0].x == o[1].x && o[1].y == o[2].y && o[2].x == o[3].x && o[3].y == o[0].y;
+    if (!across && !down) return std::nullopt;
+    const float x0 = std::min(o[0].x, o[2].x), x1 = std::max(o[0].x, o[2].x);
+    const float y0 = std::min(o[0].y, o[2].y), y1 = std::max(o[0].y, o[2].y);
+    if (!std::isfinite(x0) || !std::isfinite(x1) || !std::isfinite(y0) || !std::isfinite(y1)) return std::nullopt;
+    return SDL_FRect{x0, y0, x1 - x0, y1 - y0};
+}
 
 }  // namespace
 
@@ -21,7 +36,10 @@ Painter::Painter(SDL_Renderer* renderer) : renderer_(renderer) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
-Painter::~Painter() { dropTextCache(); }
+Painter::~Painter() {
+    dropTextCache();
+    dropPictures();
+}
 
 void Painter::clear(Color color) {
     SDL_Color c = sdlColor(color);
@@ -40,11 +58,20 @@ void Painter::fillFan(const std::vector<Vec2>& outline, Color color) {
     if (outline.size() < 3) return;
     SDL_Color c = sdlColor(color);
     if (c.a == 0) return;
+    // Upright rectangles (panels, buttons, most scenery) take the renderer's rectangle fill,
+    // which a software renderer does many times faster than two triangles.
+    if (std::optional<SDL_FRect> rect = axisRect(outline)) {
+        rect->x += translation_.x;
+        rect->y += translation_.y;
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectF(renderer_, &*rect);
+        return;
+    }
     std::vector<SDL_Vertex> vertices;
     vertices.reserve(outline.size());
     for (Vec2 p : outline) {
         if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;
-        vertices.push_back({{p.x, p.y}, c, {0, 0}});
+        vertices.push_back({{p.x + translation_.x, p.y + translation_.y}, c, {0, 0}});
     }
     std::vector<int> indices;
     indices.reserve((outline.size() - 2) * 3);
@@ -122,9 +149,63 @@ void Painter::drawLine(const std::string& line, int pixelSize, Vec2 topLeft, Col
     if (!text) return;
     SDL_SetTextureColorMod(text->texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(text->texture, c.a);
-    SDL_FRect dst{std::round(topLeft.x), std::round(topLeft.y), static_cast<float>(text->w),
+    SDL_FRect dst{std::round(topLeft.x + translation_.x), std::round(topLeft.y + translation_.y), static_cast<float>(text->w),
                   static_cast<float>(text->h)};
     SDL_RenderCopyF(renderer_, text->texture, nullptr, &dst);
+}
+
+Painter::Picture* Painter::keptPicture(uintptr_t id, int width, int height) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_, &info) != 0 || !(info.flags & SDL_RENDERER_TARGETTEXTURE)) return nullptr;
+    const int maxW = info.max_texture_width > 0 ? std::min(info.max_texture_width, kMaxPictureSide) : kMaxPictureSide;
+    const int maxH = info.max_texture_height > 0 ? std::min(info.max_texture_height, kMaxPictureSide) : kMaxPictureSide;
+    if (width <= 0 || height <= 0 || width > maxW || height > maxH) return nullptr;
+    auto it = pictures_.find(id);
+    if (it != pictures_.end() && it->second.w == width && it->second.h == height) return &it->second;
+    if (it != pictures_.end()) {
+        SDL_DestroyTexture(it->second.texture);
+        pictures_.erase(it);
+    }
+    if (pictures_.size() >= kMaxPictures) dropPictures();
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!texture) return nullptr;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    return &pictures_.emplace(id, Picture{texture, width, height}).first->second;
+}
+
+bool Painter::drawPicture(uintptr_t id, uint64_t version, int width, int height, Color background, Vec2 topLeft,
+                          const std::function<void()>& paint) {
+    Picture* picture = keptPicture(id, width, height);
+    if (!picture) return false;
+    const Vec2 at{std::round(topLeft.x), std::round(topLeft.y)};
+    if (!picture->painted || picture->version != version) {
+        SDL_Texture* before = SDL_GetRenderTarget(renderer_);
+        if (SDL_SetRenderTarget(renderer_, picture->texture) != 0) return false;
+        const std::optional<Rect> clip = clip_;
+        const Vec2 translation = translation_;
+        setClip(std::nullopt);
+        translation_ = {-at.x, -at.y};
+        SDL_Color c = sdlColor(background);
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+        SDL_RenderClear(renderer_);
+        paint();
+        SDL_SetRenderTarget(renderer_, before);
+        translation_ = translation;
+        setClip(clip);
+        picture->version = version;
+        picture->painted = true;
+        ++picturesPainted_;
+    }
+    SDL_FRect dst{at.x + translation_.x, at.y + translation_.y, static_cast<float>(width),
+                  static_cast<float>(height)};
+    SDL_RenderCopyF(renderer_, picture->texture, nullptr, &dst);
+    return true;
+}
+
+void Painter::dropPictures() {
+    for (auto& [id, picture] : pictures_) SDL_DestroyTexture(picture.texture);
+    pictures_.clear();
 }
 
 void Painter::dropTextCache() {

@@ -1,6 +1,7 @@
 #include "engine/render/render_system.h"
 
 #include "engine/core/game_object.h"
+#include "engine/render/backdrop.h"
 #include "engine/render/camera.h"
 #include "engine/render/painter.h"
 #include "engine/render/renderer.h"
@@ -9,6 +10,16 @@
 #include <algorithm>
 
 namespace engine {
+
+RenderSystem::RenderSystem(Scene& scene) : SceneSystem(scene) {}
+RenderSystem::~RenderSystem() = default;
+
+Backdrop& RenderSystem::backdropOf(Camera& camera) {
+    std::erase_if(backdrops_, [](const auto& entry) { return !entry.first; });
+    for (auto& [handle, backdrop] : backdrops_)
+        if (handle.get() == &camera) return *backdrop;
+    return *backdrops_.emplace_back(Handle<Camera>(&camera), std::make_unique<Backdrop>()).second;
+}
 
 void RenderSystem::refresh() {
     // Objects carried over from another scene arrive without telling anyone: a change in the
@@ -78,13 +89,27 @@ void RenderSystem::draw(Painter& painter) {
                      [](Renderer* a, Renderer* b) { return a->sortingOrder() < b->sortingOrder(); });
 
     painter.setClip(std::nullopt);
-    painter.clear({0, 0, 0, 1});
+    // Black shows only where no clearing camera covers the view.
+    const bool covered = std::any_of(cameras.begin(), cameras.end(), [](Camera* c) {
+        return c->clears() && c->viewport() == Rect{0, 0, 1, 1};
+    });
+    if (!covered) painter.clear({0, 0, 0, 1});
+    std::vector<Renderer*> seen;
     for (Camera* camera : cameras) {
         painter.setClip(camera->pixelRect());
-        if (camera->clears()) painter.clear(camera->background());
-        Bounds view = camera->viewBounds();
+        seen.clear();
         for (Renderer* r : drawn)
-            if (camera->seesLayer(r->gameObject().layer()) && r->worldBounds().overlaps(view)) r->draw(painter, *camera);
+            if (camera->seesLayer(r->gameObject().layer())) seen.push_back(r);
+        size_t first = 0;
+        if (camera->clears()) {
+            size_t still = 0;
+            while (still < seen.size() && seen[still]->still()) ++still;
+            if (still > 0 && backdropOf(*camera).draw(painter, *camera, {seen.data(), still})) first = still;
+            else painter.clear(camera->background());
+        }
+        const Bounds view = camera->viewBounds();
+        for (size_t i = first; i < seen.size(); ++i)
+            if (seen[i]->worldBounds().overlaps(view)) seen[i]->draw(painter, *camera);
     }
     painter.setClip(std::nullopt);
     if (overlay_) overlay_->drawOverlay(painter);

@@ -3,15 +3,19 @@
 // some camera sees, tells the components of an object whose renderer has left every camera's
 // view (onBecameInvisible, once, and again only after it was seen again), and, only while a
 // window is open, draws the cameras' views and then the screen overlay (the user interface).
-// Screenshots draw through the same path on an off-screen surface.
+// Screenshots draw through the same path on an off-screen surface. A camera that clears keeps
+// the still scenery it draws first in a backdrop picture (backdrop.h).
 
 #include "engine/core/handle.h"
 #include "engine/core/scene.h"
 
+#include <memory>
+#include <utility>
 #include <vector>
 
 namespace engine {
 
+class Backdrop;
 class Camera;
 class Painter;
 class Renderer;
@@ -25,7 +29,8 @@ public:
 
 class RenderSystem : public SceneSystem {
 public:
-    explicit RenderSystem(Scene& scene) : SceneSystem(scene) {}
+    explicit RenderSystem(Scene& scene);
+    ~RenderSystem() override;
 
     void endOfFrame() override;
     void updateVisibility();
@@ -40,9 +45,11 @@ public:
 
 private:
     void refresh();
+    Backdrop& backdropOf(Camera& camera);
 
     std::vector<Handle<Renderer>> renderers_;
     std::vector<Handle<Camera>> cameras_;
+    std::vector<std::pair<Handle<Camera>, std::unique_ptr<Backdrop>>> backdrops_;
     bool dirty_ = true;
     size_t objectCount_ = 0;
     ScreenOverlay* overlay_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
+#include "engine/render/draw_signature.h"
 #include "engine/render/render_system.h"
 
 namespace engine {
@@ -20,6 +21,17 @@ Bounds Renderer::worldBounds() const {
     out.include(f.apply(local.max));
     out.include(f.apply({local.min.x, local.max.y}));
     return out;
+}
+
+uint64_t Renderer::drawSignature() const {
+    WorldFrame f = worldFrame();
+    return DrawSignature()
+        .add(f.origin)
+        .add(f.ex)
+        .add(f.ey)
+        .add(static_cast<uint64_t>(sortingOrder_))
+        .add(static_cast<uint64_t>(gameObject().layer()))
+        .value();
 }
 
 void Renderer::onCreate() { scene().system<RenderSystem>().markDirty(); }

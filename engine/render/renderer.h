@@ -6,6 +6,8 @@
 #include "engine/core/math.h"
 #include "engine/render/rect.h"
 
+#include <cstdint>
+
 namespace engine {
 
 class Camera;
@@ -23,6 +25,11 @@ public:
     void setVisible(bool visible) { visible_ = visible; }
     int sortingOrder() const { return sortingOrder_; }
     void setSortingOrder(int order) { sortingOrder_ = order; }
+    // Scenery that keeps its place and looks: a camera may keep the still renderers drawn
+    // before every other in a picture of their own and copy it instead of drawing them again.
+    // A change to one is still seen (by its signature); it only costs a new picture.
+    bool still() const { return still_; }
+    void setStill(bool still) { still_ = still; }
 
     // Seen by some camera at the end of the last frame.
     bool seenByCamera() const { return seen_; }
@@ -32,12 +39,16 @@ public:
     Bounds worldBounds() const;
     WorldFrame worldFrame() const;
     virtual void draw(Painter& painter, const Camera& camera) const = 0;
+    // What the drawing depends on besides the camera: renderers whose signatures stay the same
+    // draw the same. Subclasses add what they draw to this one's.
+    virtual uint64_t drawSignature() const;
 
     void onCreate() override;  // subclasses that override it call it too
 
 private:
     friend class RenderSystem;
     bool visible_ = true;
+    bool still_ = false;
     int sortingOrder_ = 0;
     bool seen_ = false;
 };

@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
+#include "engine/render/draw_signature.h"
 #include "engine/render/painter.h"
 
 namespace engine {
@@ -33,6 +34,17 @@ Bounds SpriteRenderer::localBounds() const {
     Bounds b = look->bounds;
     if (flipX_) b = {{-b.max.x, b.min.y}, {-b.min.x, b.max.y}};
     return b;
+}
+
+uint64_t SpriteRenderer::drawSignature() const {
+    const Look* look = resolved();
+    return DrawSignature()
+        .add(Renderer::drawSignature())
+        .add(look)
+        .add(Looks::generation())
+        .add(color_)
+        .add(static_cast<uint64_t>(flipX_))
+        .value();
 }
 
 void SpriteRenderer::draw(Painter& painter, const Camera& camera) const {

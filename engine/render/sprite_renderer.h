@@ -21,6 +21,7 @@ public:
 
     Bounds localBounds() const override;
     void draw(Painter& painter, const Camera& camera) const override;
+    uint64_t drawSignature() const override;
 
 private:
     const Look* resolved() const;

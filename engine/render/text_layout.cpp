@@ -52,6 +52,19 @@ std::vector<std::string> layoutLines(std::string_view text, const TextStyle& sty
     return lines;
 }
 
+int fittingSize(Painter& painter, std::string_view text, const TextStyle& style, const Rect& box, int minSize) {
+    TextStyle trial = style;
+    for (; trial.size > minSize; --trial.size) {
+        auto measure = [&](const std::string& line) { return painter.measureLine(line, trial.size).x; };
+        const std::vector<std::string> lines = layoutLines(text, trial, box.w, measure);
+        const float height = static_cast<float>(painter.lineHeight(trial.size)) * static_cast<float>(lines.size());
+        bool fits = height <= box.h;
+        for (const std::string& line : lines) fits = fits && measure(line) <= box.w;
+        if (fits) return trial.size;
+    }
+    return minSize;
+}
+
 void drawText(Painter& painter, std::string_view text, const TextStyle& style, const Rect& box) {
     if (text.empty()) return;
     auto measure = [&](const std::string& line) { return painter.measureLine(line, style.size).x; };

@@ -35,4 +35,8 @@ std::vector<std::string> layoutLines(std::string_view text, const TextStyle& sty
 // Draws the text in the box with the style's alignment; it may overflow the box.
 void drawText(Painter& painter, std::string_view text, const TextStyle& style, const Rect& box);
 
+// The largest size from style.size down to minSize at which the text, laid out in the box,
+// fits it; minSize when none does.
+int fittingSize(Painter& painter, std::string_view text, const TextStyle& style, const Rect& box, int minSize);
+
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/trace.h"
 #include "engine/render/camera.h"
+#include "engine/render/draw_signature.h"
 #include "engine/render/painter.h"
 #include "engine/core/utf8.h"
 
@@ -26,6 +27,17 @@ Bounds TextRenderer::localBounds() const {
     float width = 0.6f * lineHeight_ * static_cast<float>(utf8::length(text_));
     float left = align_ == HAlign::Left ? 0 : align_ == HAlign::Center ? -width / 2 : -width;
     return {{left, -lineHeight_ / 2}, {left + width, lineHeight_ / 2}};
+}
+
+uint64_t TextRenderer::drawSignature() const {
+    return DrawSignature()
+        .add(Renderer::drawSignature())
+        .add(text_)
+        .add(lineHeight_)
+        .add(color_)
+        .add(static_cast<uint64_t>(align_))
+        .add(static_cast<uint64_t>(visualOrder_))
+        .value();
 }
 
 void TextRenderer::draw(Painter& painter, const Camera& camera) const {

@@ -25,6 +25,7 @@ public:
 
     Bounds localBounds() const override;
     void draw(Painter& painter, const Camera& camera) const override;
+    uint64_t drawSignature() const override;
 
 private:
     std::string text_;

@@ -6,6 +6,7 @@
 #include "engine/render/text_layout.h"
 #include "engine/ui/ui_element.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -20,17 +21,28 @@ public:
     Color color() const { return style_.color; }
     void setAlignment(HAlign h, VAlign v = VAlign::Middle) { style_.hAlign = h, style_.vAlign = v; }
     void setWrap(bool wrap) { style_.wrap = wrap; }
+    // A text too long for its box is drawn smaller, down to this size (0: never smaller).
+    void setBestFit(int minSize) { bestFitMin_ = std::clamp(minSize, 0, 400); }
     // The text is already in display order (shaped and laid out right to left): no bidi pass.
     void setVisualOrder(bool visualOrder) { style_.visualOrder = visualOrder; }
     bool visualOrder() const { return style_.visualOrder; }
     const TextStyle& style() const { return style_; }
 
     void drawElement(Painter& painter, const Rect& rect) override;
-    void describe(nlohmann::json& probe) const override;  // what it says
+    void describe(nlohmann::json& probe) const override;  // its place and what it says
 
 private:
     std::string text_;
     TextStyle style_;
+    int bestFitMin_ = 0;
+    // The size last found to fit, for that text, size and box.
+    struct Fit {
+        std::string text;
+        int size = 0;
+        float w = -1, h = -1;
+        int fitted = 0;
+    };
+    Fit fit_;
 };
 
 // Sets a scene field's text; a field the scene left empty is passed over.

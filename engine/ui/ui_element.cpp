@@ -5,6 +5,8 @@
 #include "engine/render/view.h"
 #include "engine/ui/ui_system.h"
 
+#include <nlohmann/json.hpp>
+
 namespace engine {
 
 void UiElement::stretch(float margin) {
@@ -41,5 +43,7 @@ UiElement* UiElement::parentElement() const {
 }
 
 void UiElement::onCreate() { scene().system<UiSystem>().markDirty(); }
+
+void UiElement::describe(nlohmann::json& probe) const { probe["anchored"] = {position_.x, position_.y}; }
 
 }  // namespace engine

@@ -57,6 +57,8 @@ public:
     virtual void drawElement(Painter&, const Rect&) {}
 
     void onCreate() override;  // subclasses that override it call it too
+    // Probes show the element's place: "anchored" [x, y].
+    void describe(nlohmann::json& probe) const override;
 
 private:
     Vec2 anchorMin_{0.5f, 0.5f};

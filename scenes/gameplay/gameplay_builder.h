@@ -50,6 +50,7 @@ void build(engine::Scene& scene);
 
 // The parts, in the order build() runs them.
 void buildLevel(engine::Scene& scene, GamePlayParts& parts);         // ground, walls, scenery, zones, the screen
+void buildVulture(engine::Scene& scene, GamePlayParts& parts);       // the vulture patrolling the sky
 void buildWaveDisplay(engine::Scene& scene, GamePlayParts& parts);   // the wave number and the level's wave total
 void buildHeroes(engine::Scene& scene, GamePlayParts& parts);        // heroes, cameras, buttons, hero choice
 void buildPoolAndScore(engine::Scene& scene, GamePlayParts& parts);  // pool, score keeper, progress upload

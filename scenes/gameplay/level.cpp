@@ -8,6 +8,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/layers.h"
 #include "engine/render/looks.h"
+#include "engine/render/sprite_renderer.h"
 #include "scenes/kit/scene_kit.h"
 #include "scenes/prefabs/hero.h"
 #include "scenes/prefabs/hero_looks.h"
@@ -83,10 +84,12 @@ void defineLooks() {
                                Shape::line({0.5f, 2.45f}, {0.5f, 3.0f}, 0.07f, bark)});
 }
 
+// Scenery stays where it is put: the cameras keep it in their backdrop pictures.
 GameObject& place(engine::Scene& scene, const char* name, Vec3 at, const char* look, int order) {
     GameObject& object = scene.create(name);
     object.transform().setPosition(at);
     addLook(object, look, order);
+    object.getComponent<engine::SpriteRenderer>()->setStill(true);
     return object;
 }
 

@@ -77,6 +77,7 @@ GameObject& background(Scene& scene, const std::string& name, int order, bool sh
     auto& sprite = object.addComponent<engine::SpriteRenderer>();
     sprite.setLook(name);
     sprite.setSortingOrder(order);
+    sprite.setStill(true);
     object.setActive(shown);
     return object;
 }
@@ -93,8 +94,11 @@ std::shared_ptr<engine::AnimatorController> boxAnimations() {
 }
 
 game::box& buildBox(Scene& scene, GamePlayParts& parts) {
-    // The hero walks past the box (its layer does not touch the heroes'); enemies run into it
-    // and strike it.
+    // The hero walks past the box (its layers do not touch the heroes'). The box's own shape is
+    // the area its blows land on: it meets the enemies' weapons, and a Thin feels it and stops
+    // to strike. The solid shape it stands on is a child on "BoxBody", which only the ground,
+    // the walls and a Thin's box stop meet, so a Fat or a Dog runs past; and a blow that reaches
+    // both shapes hurts the box once.
     GameObject& object = scene.create("box");
     object.setTag("box");
     object.setLayer(game::layers::kBox);
@@ -102,15 +106,12 @@ game::box& buildBox(Scene& scene, GamePlayParts& parts) {
     auto& body = object.addComponent<engine::Rigidbody>();
     body.setFreezeRotation(true);
     body.setMass(5.0f);
-    object.addComponent<engine::BoxCollider>().setSize({1.2f, 0.9f});
-    // A trigger around it, so enemies whose bodies are solid still feel the box; on a child, so
-    // a blow that reaches both shapes still hurts the box once.
-    GameObject& area = scene.create("boxArea", &object);
-    area.setTag("box");
-    area.setLayer(game::layers::kBox);
-    auto& sense = area.addComponent<engine::BoxCollider>();
-    sense.setSize({1.5f, 1.1f});
-    sense.setTrigger(true);
+    auto& area = object.addComponent<engine::BoxCollider>();
+    area.setSize({1.5f, 1.1f});
+    area.setTrigger(true);
+    GameObject& solid = scene.create("boxBody", &object);
+    solid.setLayer(game::layers::kBoxBody);
+    solid.addComponent<engine::BoxCollider>().setSize({1.2f, 0.9f});
     object.addComponent<engine::SpriteRenderer>().setLook("box");
     object.addComponent<engine::Animator>().setController(boxAnimations());
     auto& treasure = object.addComponent<game::box>();

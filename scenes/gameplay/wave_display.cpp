@@ -15,6 +15,7 @@ void buildWaveDisplay(engine::Scene&, GamePlayParts& parts) {
     auto& waveText = kit::pinned<engine::Text>(display.gameObject(), "WaveText", {0, 0.5f}, {12, 0}, {200, 48});
     waveText.setFontSize(28);
     waveText.setAlignment(engine::HAlign::Left);
+    waveText.setBestFit(12);  // the long remarks of the fifty-wave levels
     auto& waveCount =
         kit::pinned<engine::Text>(display.gameObject(), "currentlevelwavestxt", {1, 0.5f}, {-12, 0}, {70, 48});
     waveCount.setText("-");

@@ -1,7 +1,8 @@
 // The enemy family: every enemy class registers its template here.
 #include "scenes/prefabs/enemies.h"
 
-#include "scenes/prefabs/enemy_parts.h"
+#include "scenes/prefabs/dog.h"
+#include "scenes/prefabs/fat.h"
 #include "scenes/prefabs/muzzis.h"
 #include "scenes/prefabs/thin.h"
 #include "services/physics_layers.h"
@@ -10,8 +11,9 @@ namespace scenes::prefabs {
 
 void registerEnemies() {
     game::layers::defineLayers();
-    defineEnemyPartLooks();
     registerThin();
+    registerFat();
+    registerDog();
     registerMuzzis();
 }
 

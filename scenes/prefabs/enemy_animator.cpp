@@ -10,8 +10,8 @@ constexpr float kThrowSeconds = 0.5f;
 constexpr float kGrabbedSeconds = 0.5f;
 }  // namespace
 
-EnemyAnimator::EnemyAnimator(const game::EnemyValues& values, const char* standingLook, const ClipStart& start,
-                             engine::AnimationClip hurt, engine::AnimationClip dead)
+EnemyAnimator::EnemyAnimator(const char* smokeChild, const game::EnemyValues& values, const char* standingLook,
+                             const ClipStart& start, engine::AnimationClip hurt, engine::AnimationClip dead)
     : values_(values), c_(std::make_shared<engine::AnimatorController>()) {
     engine::AnimatorController& c = *c_;
     for (const char* trigger : {"smoke", values.hurtTrigger, values.throwTrigger, values.deathTrigger})
@@ -22,7 +22,7 @@ EnemyAnimator::EnemyAnimator(const game::EnemyValues& values, const char* standi
     c.addState("Run", start(kRunSeconds, true));
     // A moment's state that sets the smoke going; the smoke puffs and goes out by itself.
     engine::AnimationClip smoke = start(0, false);
-    smoke.addAction(0, kSpawnSmoke, engine::activeKey(true));
+    smoke.addAction(0, smokeChild, engine::activeKey(true));
     c.addState("Smoke", smoke);
     c.addState("Hurt", std::move(hurt));
     c.addState("Throw", start(kThrowSeconds, false));

@@ -5,7 +5,7 @@
 // class's own action states (a spin, a laugh, an aim). A class adds its actions, links, then
 // adds the transitions into its actions, which so come after death, hurt, throw and grab:
 //
-//   EnemyAnimator animator(MuzziYellow::kValues, "MuzziYellow", yellowClip, hurt, dead);
+//   EnemyAnimator animator("SpawnSmoke", MuzziYellow::kValues, "MuzziYellow", yellowClip, hurt, dead);
 //   animator.addAction("Spin", spin);
 //   auto c = animator.link();
 //   c->addTransition("Idle", "Spin").ifTrigger("MYspins");
@@ -27,9 +27,10 @@ public:
     // clips set, so a clip cut short never leaves its lock on.
     using ClipStart = std::function<engine::AnimationClip(float length, bool loop)>;
 
-    // Idle, Run, Smoke, Throw and Grabbed are made with `start`; the hurt and death clips are
-    // the class's own. Every state entered first shows `standingLook`.
-    EnemyAnimator(const game::EnemyValues& values, const char* standingLook, const ClipStart& start,
+    // Idle, Run, Smoke (which switches the child `smokeChild` on), Throw and Grabbed are made with
+    // `start`; the hurt and death clips are the class's own. Every state entered first shows
+    // `standingLook`.
+    EnemyAnimator(const char* smokeChild, const game::EnemyValues& values, const char* standingLook, const ClipStart& start,
                   engine::AnimationClip hurt, engine::AnimationClip dead);
 
     // A state of the class's own; hurt, thrown, grabbed and killed as Idle is. Its way in and out

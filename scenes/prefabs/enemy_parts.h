@@ -1,49 +1,52 @@
 #pragma once
-// What the enemy templates share: the body every enemy stands on (hit box, look, animator, layer),
-// the spawn smoke, the pooled death effects, clip keys that change a look, and the one-shot puff
-// that switches its object off.
+// What the enemy templates share: how they stand and how long a blow's area is open, their
+// body with the living hit box, their child areas, the spawn smoke and the pooled death effect,
+// clip keys that change a look, and the one-shot puff that switches its object off.
 
 #include "actors/enemies/enemy_values.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/animation/collider_keys.h"
-#include "engine/core/math.h"
+#include "engine/core/engine.h"
 
 #include <memory>
 
 namespace engine {
-class GameObject;
+class Rigidbody;
 }
 
 namespace scenes::prefabs {
 
 // How high above its feet a standing enemy's pivot is: every enemy template is authored so, and
 // a spawn point this high over the ground puts an enemy on it (Thin's hit box reaches this far
-// down).
+// down; Fat and Dog are scaled to it).
 inline constexpr float kEnemyStandHeight = 1.378f;
 
-// The spawn smoke's child, which the "smoke" trigger's state switches on.
-inline constexpr const char* kSpawnSmoke = "SpawnSmoke";
+// How long a blow keeps its weapon's hit area open: two physics steps and a little, so that
+// one blow hits once, even when the one it hits is pushed away and the enemy walks on into it.
+inline constexpr float kStrikeSeconds = 0.05f;
 
-// Defines the looks the parts below draw with.
-void defineEnemyPartLooks();
+// The even scale that puts the bottom of a class's living hit box kEnemyStandHeight below the
+// pivot, for a template laid out in the units of its values table.
+float standingScale(const game::EnemyValues& values);
 
-// The root of an enemy template: where a copy stands when nobody places it (`unplacedX`, its
-// feet on the level's ground), the "Enemy" layer, a body that does not turn, the living hit box
-// of `values`, the standing look and the animator.
-void buildEnemyBody(engine::GameObject& root, const game::EnemyValues& values, const char* look,
-                    const std::shared_ptr<const engine::AnimatorController>& controller, float unplacedX);
-// The spawn smoke under `root`, switched off until its clip switches it on.
-void addSpawnSmoke(engine::GameObject& root);
-// A hit area the enemy strikes with: a child trigger tagged `tag` on the "Enemy" layer, closed
-// until a clip opens it.
-engine::GameObject& addStrikeArea(engine::GameObject& root, const char* name, const char* tag, engine::Vec2 offset,
-                                  engine::Vec2 size);
-// A pooled death effect: `look` puffs for `seconds` and switches itself off, back to the pool.
+// The enemy's own object: on the "Enemy" layer, a body that does not turn, and the living hit
+// box of its values table.
+engine::Rigidbody& addEnemyBody(engine::GameObject& root, const game::EnemyValues& values);
+
+// A child trigger area on the "Enemy" layer: a weapon (tagged as what it strikes with) or an
+// area that only tells its own enemy something (untagged: `tag` nullptr).
+engine::GameObject& enemyArea(engine::GameObject& root, const char* name, const char* tag, engine::Vec2 offset,
+                              engine::Vec2 size);
+
+// The spawn smoke: a child, off until the smoke clip switches it on; it puffs and goes out.
+void addSpawnSmoke(engine::GameObject& root, const char* name, const char* look,
+                   const std::shared_ptr<const engine::AnimatorController>& puff);
+
+// A pooled death effect under `tag`: it shows `look` once for `seconds` and switches itself off,
+// which gives it back to the pool.
 void defineDeathEffect(const char* tag, const char* look, float seconds);
 
-// How far the pivot stands above the bottom of the living hit box.
-float standHeight(const game::EnemyValues& values);
-// The hit box of an enemy lying dead: flat and wide, its bottom edge where the standing box had it.
+// The hit box of an enemy lying dead: flat and wide, its bottom edge where the living box has it.
 struct BoxShape {
     engine::Vec2 offset, size;
 };

@@ -23,7 +23,7 @@ constexpr float kAttackSeconds = 1.6f, kDrawAt = 0.25f, kReleaseAt = 0.75f, kAtt
 const MuzziColours kColours{{0.3f, 0.65f, 0.25f, 1}, {0.65f, 0.85f, 0.45f, 1}, {1.0f, 0.95f, 0.4f, 1}};
 
 void defineGreenLooks() {
-    const float feet = standHeight(MuzziGreen::kValues);
+    const game::EnemyValues& values = MuzziGreen::kValues;
     const engine::Color wood{0.45f, 0.3f, 0.15f, 1}, band{0.2f, 0.2f, 0.2f, 1}, stone{0.25f, 0.65f, 0.2f, 1};
     auto sling = [&](float bandX) {
         return std::vector<Shape>{Shape::line({-0.2f, -0.6f}, {-0.55f, -0.6f}, 0.06f, wood),
@@ -32,11 +32,11 @@ void defineGreenLooks() {
                                   Shape::line({-0.7f, -0.35f}, {bandX, -0.5f}, 0.025f, band),
                                   Shape::line({-0.75f, -0.45f}, {bandX, -0.5f}, 0.025f, band)};
     };
-    engine::Looks::define("MuzziGreen", muzziStanding(kColours, feet, sling(-0.72f)));
+    engine::Looks::define("MuzziGreen", muzziStanding(kColours, values, sling(-0.72f)));
     std::vector<Shape> drawn = sling(-0.15f);
     drawn.push_back(Shape::circle({-0.15f, -0.5f}, 0.09f, stone));
-    engine::Looks::define("MuzziGreenDraw", muzziStanding(kColours, feet, drawn));
-    engine::Looks::define("MuzziGreenDead", muzziLying(kColours, feet));
+    engine::Looks::define("MuzziGreenDraw", muzziStanding(kColours, values, drawn));
+    engine::Looks::define("MuzziGreenDead", muzziLying(kColours, values));
 }
 
 // Every clip but the one that sets a lock lifts it as it starts.
@@ -49,7 +49,7 @@ AnimationClip released(float length, bool loop) {
 std::shared_ptr<const engine::AnimatorController> greenController() {
     AnimationClip hurt(0.3f, false);
     hurt.addEvent(0, "MGAttackAnim", 1).addEvent(0, "MGisdamageAnim", 0).addEvent(0.3f, "MGisdamageAnim", 1);
-    EnemyAnimator animator(MuzziGreen::kValues, "MuzziGreen", released, std::move(hurt),
+    EnemyAnimator animator(kMuzziSmoke, MuzziGreen::kValues, "MuzziGreen", released, std::move(hurt),
                            deathClip(released(1.0f, false), "MGdeadsf", "MuzziGreenDead", MuzziGreen::kValues));
 
     AnimationClip attack(kAttackSeconds, true);
@@ -65,15 +65,14 @@ std::shared_ptr<const engine::AnimatorController> greenController() {
 }
 
 void buildGreen(engine::GameObject& root, const std::shared_ptr<const engine::AnimatorController>& controller) {
-    buildEnemyBody(root, MuzziGreen::kValues, "MuzziGreen", controller, kUnplacedX);
+    buildMuzziBody(root, MuzziGreen::kValues, "MuzziGreen", controller, kUnplacedX, kSightHalfWidth)
+        .addComponent<game::MuzziGreenSight>();
     auto& green = root.addComponent<MuzziGreen>();
     green.MGdeadSF = "muzziGreenDeath";
     green.holdpalakhSF = "slingDraw";
     green.shootbulletSF = "slingShot";
     green.playerbulletSF = "muzziHit";
     green.MGShootingpos = &addMarker(root, "MGShootingpos", kSlingAt);
-    addSpawnSmoke(root);
-    addMuzziSight(root, kSightHalfWidth).addComponent<game::MuzziGreenSight>();
 }
 
 }  // namespace

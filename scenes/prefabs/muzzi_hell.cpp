@@ -23,7 +23,7 @@ constexpr float kArcherSeconds = 2.5f, kHoldAt = 0.5f, kLooseAt = 1.1f, kDoneAt 
 const MuzziColours kColours{{0.6f, 0.12f, 0.1f, 1}, {0.85f, 0.35f, 0.2f, 1}, {1.0f, 0.85f, 0.1f, 1}};
 
 void defineHellLooks() {
-    const float feet = standHeight(Muzzihell::kValues);
+    const game::EnemyValues& values = Muzzihell::kValues;
     const engine::Color horn{0.2f, 0.15f, 0.12f, 1}, bow{0.35f, 0.2f, 0.1f, 1}, string{0.85f, 0.85f, 0.8f, 1},
         shaft{0.35f, 0.2f, 0.1f, 1}, head{0.9f, 0.2f, 0.1f, 1};
     auto archer = [&](float stringX, bool nocked) {
@@ -39,9 +39,9 @@ void defineHellLooks() {
         }
         return held;
     };
-    engine::Looks::define("MuzziHell", muzziStanding(kColours, feet, archer(-0.55f, false)));
-    engine::Looks::define("MuzziHellDraw", muzziStanding(kColours, feet, archer(-0.15f, true)));
-    engine::Looks::define("MuzziHellDead", muzziLying(kColours, feet));
+    engine::Looks::define("MuzziHell", muzziStanding(kColours, values, archer(-0.55f, false)));
+    engine::Looks::define("MuzziHellDraw", muzziStanding(kColours, values, archer(-0.15f, true)));
+    engine::Looks::define("MuzziHellDead", muzziLying(kColours, values));
 }
 
 // Every clip but the one that sets a lock lifts it as it starts.
@@ -54,7 +54,7 @@ AnimationClip released(float length, bool loop) {
 std::shared_ptr<const engine::AnimatorController> hellController() {
     AnimationClip hurt(0.3f, false);
     hurt.addEvent(0, "MHShootingEvent", 3).addEvent(0, "MHdamagesAnim", 0).addEvent(0.3f, "MHdamagesAnim", 1);
-    EnemyAnimator animator(Muzzihell::kValues, "MuzziHell", released, std::move(hurt),
+    EnemyAnimator animator(kMuzziSmoke, Muzzihell::kValues, "MuzziHell", released, std::move(hurt),
                            deathClip(released(1.0f, false), "MHdeadsf", "MuzziHellDead", Muzzihell::kValues));
 
     AnimationClip archer(kArcherSeconds, true);
@@ -70,15 +70,14 @@ std::shared_ptr<const engine::AnimatorController> hellController() {
 }
 
 void buildHell(engine::GameObject& root, const std::shared_ptr<const engine::AnimatorController>& controller) {
-    buildEnemyBody(root, Muzzihell::kValues, "MuzziHell", controller, kUnplacedX);
+    buildMuzziBody(root, Muzzihell::kValues, "MuzziHell", controller, kUnplacedX, kSightHalfWidth)
+        .addComponent<game::MuzziHellSight>();
     auto& hell = root.addComponent<Muzzihell>();
     hell.MHarrow = "arrowLoose";
     hell.holdbow = "bowDraw";
     hell.playerbullet = "muzziHit";
     hell.MHdeadSF = "muzziHellDeath";
     hell.MHellShootingpos = &addMarker(root, "MHellShootingpos", kBowAt);
-    addSpawnSmoke(root);
-    addMuzziSight(root, kSightHalfWidth).addComponent<game::MuzziHellSight>();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // smoke, sight, looks, clips and sounds.
 #include "actors/enemies/muzzi_yellow.h"
 #include "engine/core/engine.h"
+#include "engine/physics/box_collider.h"
 #include "scenes/prefabs/enemy_animator.h"
 #include "scenes/prefabs/enemy_parts.h"
 #include "scenes/prefabs/muzzis.h"
@@ -26,23 +27,23 @@ constexpr float kLaughSeconds = 1.05f;
 const MuzziColours kColours{{0.95f, 0.8f, 0.15f, 1}, {1.0f, 0.93f, 0.55f, 1}, {1, 1, 1, 1}};
 
 void defineYellowLooks() {
-    const float feet = standHeight(MuzziYellow::kValues);
+    const game::EnemyValues& values = MuzziYellow::kValues;
     const engine::Color arm{0.8f, 0.62f, 0.1f, 1}, blur{0.9f, 0.9f, 0.8f, 0.45f}, mouth{0.45f, 0.1f, 0.1f, 1};
     // One long finger pointing ahead.
-    engine::Looks::define("MuzziYellow", muzziStanding(kColours, feet,
+    engine::Looks::define("MuzziYellow", muzziStanding(kColours, values,
                                                        {Shape::line({-0.25f, -0.35f}, {-0.6f, -0.2f}, 0.09f, arm),
                                                         Shape::line({-0.6f, -0.2f}, {-0.85f, -0.18f}, 0.05f, arm)}));
     engine::Looks::define("MuzziYellowSpin",
-                          muzziStanding(kColours, feet,
+                          muzziStanding(kColours, values,
                                         {Shape::ellipse({-0.03f, -0.55f}, {1.9f, 0.28f}, blur),
                                          Shape::line({-0.3f, -0.55f}, {-1.2f, -0.6f}, 0.08f, arm),
                                          Shape::line({0.25f, -0.55f}, {0.95f, -0.5f}, 0.08f, arm)}));
     engine::Looks::define("MuzziYellowLaugh",
-                          muzziStanding(kColours, feet,
+                          muzziStanding(kColours, values,
                                         {Shape::ellipse({-0.12f, 0.22f}, {0.26f, 0.18f}, mouth),
                                          Shape::line({-0.3f, -0.3f}, {-0.1f, -0.7f}, 0.09f, arm),
                                          Shape::line({0.25f, -0.3f}, {0.05f, -0.7f}, 0.09f, arm)}));
-    engine::Looks::define("MuzziYellowDead", muzziLying(kColours, feet));
+    engine::Looks::define("MuzziYellowDead", muzziLying(kColours, values));
 }
 
 AnimationClip released(float length, bool loop) {
@@ -56,7 +57,7 @@ AnimationClip released(float length, bool loop) {
 std::shared_ptr<const engine::AnimatorController> yellowController() {
     AnimationClip hurt = released(0.3f, false);
     hurt.addEvent(0, "MYisdamageAnim", 0).addEvent(0.3f, "MYisdamageAnim", 1);
-    EnemyAnimator animator(MuzziYellow::kValues, "MuzziYellow", released, std::move(hurt),
+    EnemyAnimator animator(kMuzziSmoke, MuzziYellow::kValues, "MuzziYellow", released, std::move(hurt),
                            deathClip(released(1.0f, false), "MYdeadsf", "MuzziYellowDead", MuzziYellow::kValues));
 
     AnimationClip spin = released(kSpinSeconds, false);
@@ -84,15 +85,13 @@ std::shared_ptr<const engine::AnimatorController> yellowController() {
 }
 
 void buildYellow(engine::GameObject& root, const std::shared_ptr<const engine::AnimatorController>& controller) {
-    buildEnemyBody(root, MuzziYellow::kValues, "MuzziYellow", controller, kUnplacedX);
+    buildMuzziBody(root, MuzziYellow::kValues, "MuzziYellow", controller, kUnplacedX, kSightHalfWidth)
+        .addComponent<game::MuzziYellowSight>();
     auto& yellow = root.addComponent<MuzziYellow>();
     yellow.muzzilaughsound = "muzziLaugh";
     yellow.bullethitssound = "muzziHit";
     yellow.muzzideadsound = "muzziYellowDeath";
-
-    addStrikeArea(root, kFinger, "MuzziFinger", kFingerOffset, kFingerSize);
-    addSpawnSmoke(root);
-    addMuzziSight(root, kSightHalfWidth).addComponent<game::MuzziYellowSight>();
+    enemyArea(root, kFinger, "MuzziFinger", kFingerOffset, kFingerSize).getComponent<engine::BoxCollider>()->setEnabled(false);
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
 #include "scenes/prefabs/thin.h"
 
 #include "actors/enemies/thin_enemy.h"
+#include "engine/animation/animator.h"
 #include "engine/core/engine.h"
+#include "engine/physics/box_collider.h"
 #include "engine/render/looks.h"
+#include "engine/render/sprite_renderer.h"
 #include "scenes/prefabs/enemy_parts.h"
+#include "services/physics_layers.h"
 
 #include <memory>
 
@@ -14,9 +18,9 @@ using engine::Color;
 using engine::Shape;
 using engine::Vec2;
 
-// Where a copy stands when nobody places it (a script's "activate Thin"): right of the treasure
-// box.
-constexpr float kUnplacedX = 6;
+// Where a copy stands when nobody places it (a script's "activate Thin"): on the level's
+// ground, right of the treasure box.
+constexpr engine::Vec3 kUnplacedAt{6, -1.62f, 0};
 
 // A gaunt purple figure with a pale head and red eyes, sword held forward (toward -x, the
 // authored facing); told apart from the hero at a glance.
@@ -37,12 +41,19 @@ void defineThinLooks() {
     engine::Looks::define("ThinDead", {Shape::rect(kDeadHitBoxOffset, kDeadHitBoxSize, cloak),
                                        Shape::circle({-0.85f, -1.2f}, 0.18f, skin),
                                        Shape::line({0.6f, -1.3f}, {1.3f, -1.35f}, 0.05f, blade)});
+    engine::Looks::define("SpawnSmoke", {Shape::ellipse({0.1f, -1.1f}, {1.4f, 0.6f}, {0.75f, 0.75f, 0.78f, 0.8f}),
+                                         Shape::ellipse({-0.2f, -0.7f}, {0.8f, 0.8f}, {0.85f, 0.85f, 0.88f, 0.7f}),
+                                         Shape::ellipse({0.4f, -0.6f}, {0.7f, 0.9f}, {0.8f, 0.8f, 0.83f, 0.7f})});
     engine::Looks::define("ThinDeathFx", {Shape::ellipse({0, -0.8f}, {1.6f, 1.2f}, {0.35f, 0.1f, 0.4f, 0.75f}),
                                           Shape::ellipse({0, -0.6f}, {0.9f, 0.8f}, {0.7f, 0.4f, 0.8f, 0.7f})});
 }
 
-void buildThin(engine::GameObject& root, const std::shared_ptr<const engine::AnimatorController>& controller) {
-    buildEnemyBody(root, game::ThinEnemy::kValues, "Thin", controller, kUnplacedX);
+void buildThin(engine::GameObject& root, const std::shared_ptr<const engine::AnimatorController>& controller,
+               const std::shared_ptr<const engine::AnimatorController>& smokePuff) {
+    root.transform().setPosition(kUnplacedAt);
+    addEnemyBody(root, game::ThinEnemy::kValues);
+    root.addComponent<engine::SpriteRenderer>().setLook("Thin");
+    root.addComponent<engine::Animator>().setController(controller);
     auto& thin = root.addComponent<game::ThinEnemy>();
     thin.playerbulletSF = "thinHurtHit";
     thin.thinsword = "thinSwordSwing";
@@ -50,9 +61,17 @@ void buildThin(engine::GameObject& root, const std::shared_ptr<const engine::Ani
     thin.thindeadsf = "thinDeath";
 
     // Long enough to reach a hero at the far end of the attack range.
-    addStrikeArea(root, kThinSword, "thinhits", {-0.95f, -0.45f}, {1.1f, 0.6f});
+    engine::GameObject& sword = enemyArea(root, kThinSword, "thinhits", {-0.95f, -0.45f}, {1.1f, 0.6f});
+    sword.getComponent<engine::BoxCollider>()->setEnabled(false);
+    addSpawnSmoke(root, kThinSmoke, "SpawnSmoke", smokePuff);
 
-    addSpawnSmoke(root);
+    // The treasure box's solid shape lets every enemy by but a Thin, which stops at it and
+    // strikes it: this shape, the size of the standing hit box, is what the box's shape meets.
+    engine::GameObject& stop = root.scene().create(kThinBoxStop, &root);
+    stop.setLayer(game::layers::kBoxStop);
+    auto& bumper = stop.addComponent<engine::BoxCollider>();
+    bumper.setOffset(game::ThinEnemy::kValues.hitBoxOffset);
+    bumper.setSize(game::ThinEnemy::kValues.hitBoxSize);
 }
 
 }  // namespace
@@ -60,7 +79,9 @@ void buildThin(engine::GameObject& root, const std::shared_ptr<const engine::Ani
 void registerThin() {
     defineThinLooks();
     auto thin = thinController();
-    engine::Templates::define("Thin", "Thin", [thin](engine::GameObject& root) { buildThin(root, thin); });
+    auto smoke = puffController(0.5f);
+    engine::Templates::define("Thin", "Thin",
+                              [thin, smoke](engine::GameObject& root) { buildThin(root, thin, smoke); });
     defineDeathEffect("EFthindeath", "ThinDeathFx", 0.8f);
 }
 

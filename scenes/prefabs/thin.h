@@ -10,8 +10,8 @@
 namespace scenes::prefabs {
 
 inline constexpr const char* kThinSword = "ThinSword";
-// How long a swing keeps the sword's hit area open: two physics steps and a little.
-inline constexpr float kThinStrikeSeconds = 0.05f;
+inline constexpr const char* kThinSmoke = "SpawnSmoke";
+inline constexpr const char* kThinBoxStop = "BoxStop";
 // Lying on the ground: the bottom edge stays where the standing box had it.
 inline constexpr engine::Vec2 kDeadHitBoxOffset{0.1f, -1.25f};
 inline constexpr engine::Vec2 kDeadHitBoxSize{1.9f, 0.25f};

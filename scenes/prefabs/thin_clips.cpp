@@ -25,7 +25,7 @@ std::shared_ptr<const engine::AnimatorController> thinController() {
     c->addState("Run", unlocked(0.6f, true));
     // A moment's state that sets the smoke going; the smoke puffs and goes out by itself.
     AnimationClip smoke = unlocked(0, false);
-    smoke.addAction(0, kSpawnSmoke, engine::activeKey(true));
+    smoke.addAction(0, kThinSmoke, engine::activeKey(true));
     c->addState("Smoke", smoke);
     // The sword's area is open for the strike's first frames only (long enough for a physics
     // step to see it): one swing hits once, even when the hurt push takes the hero out of
@@ -35,7 +35,7 @@ std::shared_ptr<const engine::AnimatorController> thinController() {
         .addAction(0.25f, "", lookKey("ThinStrike"))
         .addAction(0.25f, kThinSword, engine::colliderEnabledKey(true))
         .addEvent(0.25f, "thinSwordmoves")
-        .addAction(0.25f + kThinStrikeSeconds, kThinSword, engine::colliderEnabledKey(false))
+        .addAction(0.25f + kStrikeSeconds, kThinSword, engine::colliderEnabledKey(false))
         .addAction(0.45f, "", lookKey("Thin"));
     c->addState("Attack", attack);
     AnimationClip hurt(0.3f, false);

@@ -45,14 +45,13 @@ protected:
 
 TEST_F(ThinFightTest, TheHeroCutsAThinDownInTheLevelForAPointABlow) {
     game::ThinEnemy& thin = startWithThin(1.0f);
+    // Its first strike pushes the hero back: at the top of its draws it follows within reach,
+    // whatever the pool's other copies drew before it.
+    thin.speed = static_cast<float>(game::ThinEnemy::kValues.speedMax);
+    thin.attackRange = game::ThinEnemy::kValues.attackRangeMax;
     engine::GameObject* object = &thin.gameObject();
     engine::Scene& level = *engine::SceneManager::active();
-    // A reach from the middle of its draw, so the run does not hang on which one the seed gives:
-    // at the longest, its blows push the hero out of the sword's reach.
-    thin.attackRange = 1.5f;
     run->step(40);
-    // Its first blow has pushed the hero back; it closes in again.
-    for (int frame = 0; frame < 30 && !thin.ThinReadyforAttack; ++frame) run->step(1);
     EXPECT_TRUE(thin.ThinReadyforAttack);  // the hero is within its reach
     EXPECT_FALSE(thin.facingRight);        // and it faces the hero
 
@@ -62,6 +61,9 @@ TEST_F(ThinFightTest, TheHeroCutsAThinDownInTheLevelForAPointABlow) {
     const int before = game::ScoreManager::Instance()->emtiaz;
     int blows = 0;
     while (!thin.isDead && blows < 10) {
+        // Each blow from beside the Thin: its own strikes push the hero back.
+        engine::Vec3 at = hero->transform().position();
+        hero->transform().setPosition({thin.transform().position().x - 1.0f, at.y, at.z});
         sword->setActive(true);
         run->step(4);
         sword->setActive(false);

@@ -163,3 +163,29 @@ TEST_F(FrameTest, RepeatingCallFiresEveryIntervalAndPausesWhileInactive) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SceneReload, BuildsTheSceneAgainInsideAndOutsideAFrame) {
+    SceneManager::resetAll();
+    int builds = 0;
+    SceneManager::registerScene("Menu", [&](Scene& s) {
+        ++builds;
+        s.create("Title");
+    });
+    SceneManager::load("Menu");
+    SceneManager::reload();  // outside a frame: at once, though the old scene owned the name
+    EXPECT_EQ(builds, 2);
+    EXPECT_EQ(SceneManager::activeName(), "Menu");
+
+    struct Reloader : Component {
+        void onUpdate() override { SceneManager::reload(); }
+    };
+    SceneManager::active()->create("reloader").addComponent<Reloader>();
+    SceneManager::runFrame(1.0f / 60.0f);  // inside a frame: at its end
+    EXPECT_EQ(builds, 3);
+    ASSERT_NE(SceneManager::active()->find("Title"), nullptr);
+    SceneManager::resetAll();
+}
+
+}  // namespace

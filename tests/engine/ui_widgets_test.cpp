@@ -132,4 +132,46 @@ TEST_F(WidgetTest, TextChangesGoToTheTraceOnce) {
     EXPECT_EQ(shown, (std::vector<std::string>{"5", "10"}));
 }
 
+// Lit pixels of the picture inside and outside a screen rectangle.
+std::pair<int, int> litInsideAndOutside(SDL_Surface* picture, const Rect& box) {
+    int inside = 0, outside = 0;
+    for (int y = 0; y < picture->h; ++y)
+        for (int x = 0; x < picture->w; ++x) {
+            const rendertest::Rgb c = rendertest::pixel(picture, x, y);
+            if (c.r + c.g + c.b < 200) continue;
+            (box.contains({x + 0.5f, y + 0.5f}) ? inside : outside)++;
+        }
+    return {inside, outside};
+}
+
+TEST_F(WidgetTest, ABestFitTextTooLongForItsBoxIsDrawnSmallerInsideIt) {
+    const Rect box{540, 26, 200, 48};
+    auto& text = element<Text>("WaveText", box.center(), {box.w, box.h});
+    text.setFontSize(28);
+    text.setText("a remark far too long for the wave display at its size");
+    const std::string shortText = "Wave 37";
+    struct Case {
+        const char* what;
+        int bestFit;
+        std::string text;
+        bool overflows;
+    };
+    for (const Case& c : {Case{"without best fit", 0, text.text(), true}, Case{"with best fit", 12, text.text(), false},
+                          Case{"a text that fits keeps its size", 12, shortText, false}}) {
+        SCOPED_TRACE(c.what);
+        text.setBestFit(c.bestFit);
+        text.setText(c.text);
+        engine::SurfacePtr picture = engine::renderOffscreen(scene);
+        ASSERT_TRUE(picture);
+        const auto [inside, outside] = litInsideAndOutside(picture.get(), box);
+        EXPECT_GT(inside, 0);
+        EXPECT_EQ(outside > 0, c.overflows);
+        if (c.text == shortText) {
+            text.setBestFit(0);
+            engine::SurfacePtr plain = engine::renderOffscreen(scene);
+            EXPECT_EQ(litInsideAndOutside(plain.get(), box).first, inside) << "drawn at its own size";
+        }
+    }
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/platform/platform.h"
 #include "engine/platform/settings.h"
 #include "engine/platform/settings_file.h"
+#include "engine/platform/settings_writer.h"
 #include "engine/core/scene_manager.h"
 #include "engine/runner/extensions.h"
 #include "tests/support/frame_runner.h"
@@ -285,13 +286,31 @@ TEST_F(SettingsTest, SavesGoInTheBackgroundInOrderAndWaitForAnotherCopy) {
         engine::FileLock otherCopy(dir.file("settings.json.lock"), std::chrono::milliseconds(0));
         LogCapture log;
         EXPECT_TRUE(Settings::save());
-        EXPECT_FALSE(Settings::flush());
+        ASSERT_TRUE(engine::SettingsWriter::waitUntilIdle(Settings::kFlushWait));
+        EXPECT_TRUE(Settings::save());  // hears how the last one went
+        ASSERT_TRUE(engine::SettingsWriter::waitUntilIdle(Settings::kFlushWait));
         EXPECT_TRUE(log.contains("another copy of the game has held")) << log.lines().at(0).text;
     }
     EXPECT_TRUE(Settings::save());
     EXPECT_TRUE(Settings::flush());
     restart();
     EXPECT_EQ(Settings::getInt("round"), 21);
+}
+
+TEST_F(SettingsTest, QuittingWaitsLongerForAnotherCopysSave) {
+    // The other copy's save outlasts the usual wait and ends while this copy quits.
+    Settings::setInt("round", 1);
+    std::optional<engine::FileLock> otherCopy;
+    otherCopy.emplace(dir.file("settings.json.lock"), std::chrono::milliseconds(0));
+    ASSERT_TRUE(otherCopy->held());
+    int listener = engine::Log::addListener([&](engine::LogLevel, const std::string& line) {
+        if (line.find("another copy of the game has held") != std::string::npos) otherCopy.reset();
+    });
+    EXPECT_TRUE(Settings::save());
+    EXPECT_TRUE(Settings::flush());
+    engine::Log::removeListener(listener);
+    restart();
+    EXPECT_EQ(Settings::getInt("round"), 1);
 }
 
 TEST_F(SettingsTest, ASetThatWouldPassTheFileLimitIsRefused) {

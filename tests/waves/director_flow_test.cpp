@@ -97,8 +97,8 @@ TEST_F(DirectorFlow, TheLevelChoiceFollowsTheStoredIdentifierOfTheDirectorsOwnWo
         for (int i = 0; i < 4; ++i) EXPECT_EQ(chosen[i], i == row.length) << "length " << i;
         EXPECT_EQ(text("currentlevelwavestxt"), row.waveCountText);
         runSeconds(20.0);
-        // The five- and ten-wave levels have their first wave out; the others spawn nothing.
-        EXPECT_EQ(waveCounter_() > 0, row.length == 0 || row.length == 1);
+        // A level of the director's own world has its first wave out; any other spawns nothing.
+        EXPECT_EQ(waveCounter_() > 0, row.length >= 0);
     }
 }
 
@@ -112,6 +112,10 @@ const ProgramRow kPrograms[] = {
     {false, "GraveOnefloorTenWavesSingle", game::waves::graveTenWaves},
     {true, "WinterOnefloorFiveWavesSingle", game::waves::winterFiveWaves},
     {true, "WinterOnefloorTenWavesSingle", game::waves::winterTenWaves},
+    {false, "GraveOnefloorTwentyWavesSingle", game::waves::graveTwentyWaves},
+    {false, "GraveOnefloorInfinityWavesSingle", game::waves::graveInfinityWaves},
+    {true, "WinterOnefloorTwentyWavesSingle", game::waves::winterTwentyWaves},
+    {true, "WinterOnefloorInfinityWavesSingle", game::waves::winterInfinityWaves},
 };
 
 TEST_F(DirectorFlow, EveryWaveSpawnsItsGroupInOrderAtItsPointsWithItsNumber) {
@@ -139,7 +143,8 @@ TEST_F(DirectorFlow, EveryWaveSpawnsItsGroupInOrderAtItsPointsWithItsNumber) {
 
 TEST_F(DirectorFlow, PersianWaveTextsUseTheProgramsPrefixAndFollowALanguageChangeAtTheNextSpawn) {
     const std::pair<ProgramRow, std::string> rows[] = {
-        {kPrograms[0], " موج "}, {kPrograms[1], " موج "}, {kPrograms[2], " موج "}, {kPrograms[3], "موج "}};
+        {kPrograms[0], " موج "}, {kPrograms[1], " موج "}, {kPrograms[2], " موج "}, {kPrograms[3], "موج "},
+        {kPrograms[4], " موج "}, {kPrograms[5], " موج "}, {kPrograms[6], "موج "},  {kPrograms[7], "موج "}};
     for (const auto& [row, prefix] : rows) {
         SCOPED_TRACE(row.level);
         TearDown();
