@@ -11,5 +11,11 @@ inline constexpr std::string_view kStorePagePrefix = "https://play.google.com/st
 inline constexpr std::string_view kStoryVideo = "https://www.instagram.com/wavegame.story/";
 // The hero's moves shown on the game's social page.
 inline constexpr std::string_view kMovementPreview = "https://www.instagram.com/wavegame.moves/";
+// The game's own web page, where an update is offered.
+inline constexpr std::string_view kGamePage = "https://wavegame.example.org/";
+// The maker's Telegram channel.
+inline constexpr std::string_view kTelegramChannel = "https://t.me/wavegame";
+// The game's Instagram page, opened when a notice names none.
+inline constexpr std::string_view kInstagramPage = "https://www.instagram.com/wavegame/";
 
 }  // namespace game::links

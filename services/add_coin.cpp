@@ -4,12 +4,12 @@
 #include "engine/platform/web.h"
 #include "engine/ui/text.h"
 #include "services/answer_reader.h"
+#include "services/count_up.h"
 #include "services/pending_upload.h"
 #include "services/service_requests.h"
 #include "services/text_language.h"
 #include "services/web_failure.h"
 
-#include <cmath>
 #include <optional>
 
 namespace game {
@@ -56,26 +56,12 @@ void AddCoin::handleAnswer(const engine::WebResult& result) {
     coinBalance = *balance;
     engine::Settings::setInt("cnAmnt", coinBalance);
     showCount(coinBalance);
-    startRoutine(ShowCoinCount(coinBalance));
+    startRoutine(services::countUp(coinTxt, coinBalance, kCountSeconds));
     startRoutine(ShowCoinEffect());
 }
 
 void AddCoin::showCount(int count) {
     if (coinTxt) coinTxt->setText(std::to_string(count));
-}
-
-// Counts up from 0 in real time, so the count runs on a paused screen as well.
-engine::Routine AddCoin::ShowCoinCount(int target) {
-    float elapsed = 0.0f;
-    int shown = 0;
-    showCount(shown);
-    while (elapsed < kCountSeconds) {
-        co_await engine::nextFrame();
-        elapsed += engine::Time::unscaledDeltaTime();
-        float share = std::min(elapsed / kCountSeconds, 1.0f);
-        int now = static_cast<int>(std::trunc(static_cast<float>(target) * share));
-        if (now != shown) showCount(shown = now);
-    }
 }
 
 engine::Routine AddCoin::ShowCoinEffect() {

@@ -33,7 +33,6 @@ public:
 private:
     engine::Routine SendFreeCoinRequest();
     void handleAnswer(const engine::WebResult& result);
-    engine::Routine ShowCoinCount(int target);
     engine::Routine ShowCoinEffect();
     void showCount(int count);
 };

@@ -115,6 +115,8 @@ const Level* find(std::string_view id) {
     return nullptr;
 }
 
+const Level* selected(std::string_view id) { return id.empty() ? &kCatalogue[0] : find(id); }
+
 const Level* find(World world, Floors floors, Mode mode, Length length) {
     for (const Level& level : kCatalogue)
         if (level.world == world && level.floors == floors && level.mode == mode && level.length == length)

@@ -41,6 +41,9 @@ std::span<const Level> catalogue();
 
 // The row of an identifier (exact, case-sensitive); nullptr for an unknown one.
 const Level* find(std::string_view id);
+// The level a stored "SelectedLevel" plays: its row, or the first level of play when none is
+// chosen (empty); nullptr for an unknown identifier.
+const Level* selected(std::string_view id);
 // The level of a world, floor count, mode and length; nullptr where the game has none (the
 // Spring two-floor ten-wave level is single-player only; no two-floor level has five waves).
 const Level* find(World world, Floors floors, Mode mode, Length length);

@@ -13,6 +13,7 @@ void defineLayers() {
     engine::Layers::define(kBoxBody, "BoxBody");
     engine::Layers::define(kBoxStop, "BoxStop");
     engine::Layers::define(kVulture, "Vulture");
+    engine::Layers::define(kBossKicks, "BossKicks");
     engine::Physics::ignoreLayerCollision(kEnemy, kEnemy);
     engine::Physics::ignoreLayerCollision(kPlayer, kBox);
     const int ground = engine::Layers::named("Ground"), walls = 0;

@@ -84,4 +84,10 @@ engine::Future<engine::WebResult> postForm(const ServiceRequest& request, const 
     return engine::WebRequests::postToService(path, std::move(form), secretFields(request));
 }
 
+void postFormUnowned(const ServiceRequest& request, const std::string& path, FormFields form,
+                     engine::WebRequests::Callback handler) {
+    engine::WebRequests::sendUnowned(engine::WebRequests::serviceRequest(path, std::move(form), secretFields(request)),
+                                     std::move(handler));
+}
+
 }  // namespace game::services

@@ -76,5 +76,9 @@ FormFields buildForm(const ServiceRequest& request, const std::string& packageKe
 std::vector<std::string> secretFields(const ServiceRequest& request);
 // Posts `form` to `path` on the game's service, with the request's secret fields kept out of the trace.
 engine::Future<engine::WebResult> postForm(const ServiceRequest& request, const std::string& path, FormFields form);
+// The same with the answer handed to `handler` whatever has become of the sender's scene: for an
+// answer that must be kept when its screen has gone.
+void postFormUnowned(const ServiceRequest& request, const std::string& path, FormFields form,
+                     engine::WebRequests::Callback handler);
 
 }  // namespace game::services

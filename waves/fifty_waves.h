@@ -1,7 +1,7 @@
 #pragma once
-// The fifty waves that the Grave and Winter fifty-wave levels share: the same groups at the same
+// The fifty waves that the fifty-wave levels of every world share: the same groups at the same
 // points, the boss waves with the world's own boss, the music switches, and wave 37's Persian
-// remark in place of its number. Each world adds its own texts and level end.
+// remark in place of its number. Each world adds its own texts, differences and level end.
 
 #include "waves/wave_program.h"
 

@@ -66,24 +66,28 @@ constexpr auto kInfinity = [] {
 constexpr WaveProgram kFiveProgram{
     "Grave five-wave", kFive,
     {.form = EndForm::EachFrame, .markFrom = 2, .markTo = 3, .afterMark = AfterMark::Flush,
-     .rewardedVideo = true, .finalMusic = true, .endText = {}}};
+     .offer = Offer::WithVideo, .finalMusic = true, .bossMusicOff = true,
+     .endText = {}, .persianEndText = {}}};
 
 constexpr WaveProgram kTenProgram{
     "Grave ten-wave", kTen,
     {.form = EndForm::Once, .markFrom = 5, .markTo = 6, .afterMark = AfterMark::Nothing,
-     .rewardedVideo = true, .finalMusic = true, .endText = {}}};
+     .offer = Offer::WithVideo, .finalMusic = true, .bossMusicOff = true,
+     .endText = {}, .persianEndText = {}}};
 
 constexpr WaveProgram kTwentyProgram{
     "Grave twenty-wave", kTwenty,
     {.form = EndForm::EachFrame, .markFrom = 8, .markTo = 9, .afterMark = AfterMark::Upload,
-     .rewardedVideo = true, .finalMusic = true, .endText = {}}};
+     .offer = Offer::WithVideo, .finalMusic = true, .bossMusicOff = true,
+     .endText = {}, .persianEndText = {}}};
 
 // A stored 8, the mark the twenty-wave level starts from, becomes 10; the level has no mark of
 // its own.
 constexpr WaveProgram kInfinityProgram{
     "Grave fifty-wave", kInfinity,
     {.form = EndForm::EachFrame, .markFrom = 8, .markTo = 10, .afterMark = AfterMark::Upload,
-     .rewardedVideo = true, .finalMusic = true, .endText = "سوال اینجاست که چجوری این همه دشمن کشتی؟"}};
+     .offer = Offer::WithVideo, .finalMusic = true, .bossMusicOff = true,
+     .endText = "سوال اینجاست که چجوری این همه دشمن کشتی؟", .persianEndText = {}}};
 
 }  // namespace
 

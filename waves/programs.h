@@ -1,5 +1,5 @@
 #pragma once
-// The wave programs of the Grave and Winter one-floor levels.
+// The wave programs of the one-floor levels of every world.
 
 #include "waves/wave_program.h"
 
@@ -13,6 +13,10 @@ const WaveProgram& winterFiveWaves();
 const WaveProgram& winterTenWaves();
 const WaveProgram& winterTwentyWaves();
 const WaveProgram& winterInfinityWaves();  // fifty waves
+const WaveProgram& springFiveWaves();
+const WaveProgram& springTenWaves();
+const WaveProgram& springTwentyWaves();
+const WaveProgram& springFiftyWaves();
 
 // The two prefixes of the Persian wave text.
 inline constexpr std::string_view kMoujSpaced = " موج ";  // a space before and after

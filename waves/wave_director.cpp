@@ -68,15 +68,12 @@ engine::Routine WaveDirector::winSequence() {
 }
 
 void WaveDirector::describe(nlohmann::json& probe) const {
-    probe["fiveWaves"] = fiveWaves;
-    probe["tenWaves"] = tenWaves;
-    probe["twentyWaves"] = twentyWaves;
-    probe["infinityWaves"] = infinityWaves;
-    probe["waveStep"] = activeStep();
+    for (Length length : levels::kLengths) probe[names_.lengths[static_cast<int>(length)]] = lengthFlag(length);
+    probe[names_.step] = activeStep();
     probe["spawnPending"] = spawnPending;
-    probe["countdown"] = countdown;
-    probe["remainingCount"] = remainingCount;
-    probe["waveCounter"] = waveCounter;
+    probe[names_.countdown] = countdown;
+    probe[names_.remaining] = remainingCount;
+    probe[names_.counter] = waveCounter;
     probe["selectedLevel"] = selectedLevel;
 }
 

@@ -26,6 +26,20 @@ struct LengthPlan {
 // By level length: five, ten, twenty, fifty.
 using DirectorPlan = std::array<LengthPlan, 4>;
 
+// What a probe calls the director's progress: the length flags (five, ten, twenty, fifty), the
+// running step, the countdown, the count of the running wave and the shown wave number.
+struct ProgressNames {
+    std::array<const char*, 4> lengths;
+    const char* step;
+    const char* countdown;
+    const char* remaining;
+    const char* counter;
+};
+// The Grave and Winter directors' names.
+inline constexpr ProgressNames kGivenNames{
+    {"fiveWaves", "tenWaves", "twentyWaves", "infinityWaves"}, "waveStep", "countdown", "remainingCount",
+    "waveCounter"};
+
 class WaveDirector : public engine::Component, public DirectorFields {
 public:
     levels::World world() const { return world_; }
@@ -48,7 +62,8 @@ public:
     void describe(nlohmann::json& probe) const override;
 
 protected:
-    WaveDirector(levels::World world, const DirectorPlan& plan) : world_(world), plan_(plan) {}
+    WaveDirector(levels::World world, const DirectorPlan& plan, const ProgressNames& names = kGivenNames)
+        : world_(world), plan_(plan), names_(names) {}
 
     // Coming into play: the first wave is armed and waits for the level choice.
     void armFirstWave();
@@ -58,6 +73,7 @@ protected:
 private:
     levels::World world_;
     DirectorPlan plan_;
+    ProgressNames names_;
 };
 
 }  // namespace game::waves

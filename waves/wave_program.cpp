@@ -10,6 +10,7 @@ std::string_view tagOf(Kind kind) {
         case Kind::MuzziYellow: return "MuzziYellow";
         case Kind::MuzziGreen: return "MuzziGreen";
         case Kind::MuzziHell: return "MuzziHell";
+        case Kind::BossA: return "BossA";
         case Kind::BossB: return "BossB";
         case Kind::BossC: return "BossC";
         case Kind::Bottle: return "lifebottle";

@@ -14,9 +14,9 @@ namespace game::waves {
 
 // What a wave spawns or counts. Enemies and bosses carry the tag of the same name; a bottle is
 // the pooled "lifebottle", never counted; a boss is a fresh copy of the director's template.
-enum class Kind : std::uint8_t { Thin, Fat, Dog, MuzziYellow, MuzziGreen, MuzziHell, BossB, BossC, Bottle };
+enum class Kind : std::uint8_t { Thin, Fat, Dog, MuzziYellow, MuzziGreen, MuzziHell, BossA, BossB, BossC, Bottle };
 std::string_view tagOf(Kind kind);
-constexpr bool isBoss(Kind kind) { return kind == Kind::BossB || kind == Kind::BossC; }
+constexpr bool isBoss(Kind kind) { return kind == Kind::BossA || kind == Kind::BossB || kind == Kind::BossC; }
 
 // The director's spawn points: enemies at R1, R2, L1, L2, bottles at B1, B2.
 enum class Spot : std::uint8_t { R1, R2, L1, L2, B1, B2 };
@@ -86,17 +86,23 @@ constexpr std::array<Wave, N> withPersianPrefix(std::array<Wave, N> waves, std::
 // The level end's two forms: the end's actions in every frame of the last countdown (and the
 // closing actions when it runs out), or everything once when it runs out.
 enum class EndForm : std::uint8_t { EachFrame, Once };
-// What follows an advanced progress mark.
-enum class AfterMark : std::uint8_t { Nothing, Flush, Upload };
+// What follows an advanced progress mark: the settings saved at once, the progress upload, or both
+// in that order.
+enum class AfterMark : std::uint8_t { Nothing, Flush, Upload, FlushThenUpload };
+// The level end's rewarded-video offer: shown with a video loaded and shown, shown alone, or hidden.
+enum class Offer : std::uint8_t { WithVideo, Shown, Hidden };
 
 struct LevelEnd {
     EndForm form = EndForm::EachFrame;
     int markFrom = -1;  // "savegsingle" holding this becomes markTo; -1: no mark
     int markTo = -1;
     AfterMark afterMark = AfterMark::Nothing;
-    bool rewardedVideo = true;  // request and show one after showing the offer
+    Offer offer = Offer::WithVideo;
     bool finalMusic = true;     // the closing actions switch the closing music on
+    bool bossMusicOff = true;   // the closing actions switch the boss music off
     std::string_view endText;   // when set: the wave text in every frame of the end, before its actions
+    // When set: the same while "ip" is "ir", and the empty text otherwise.
+    std::string_view persianEndText;
 };
 
 struct WaveProgram {

@@ -5,6 +5,7 @@
 #include "engine/platform/settings.h"
 #include "engine/ui/text.h"
 #include "services/sound_setting.h"
+#include "services/text_language.h"
 #include "waves/director_calls.h"
 #include "waves/wave_director.h"
 
@@ -62,11 +63,11 @@ void switchMusic(DirectorFields& d, Music music) {
 void levelEndActions(DirectorFields& d, const LevelEnd& end, const levels::Level& level) {
     if (end.markFrom >= 0 && Settings::getInt("savegsingle", 0) == end.markFrom) {
         Settings::setInt("savegsingle", end.markTo);
-        if (end.afterMark == AfterMark::Flush) Settings::save();
-        if (end.afterMark == AfterMark::Upload) sendProgress();
+        if (end.afterMark == AfterMark::Flush || end.afterMark == AfterMark::FlushThenUpload) Settings::save();
+        if (end.afterMark == AfterMark::Upload || end.afterMark == AfterMark::FlushThenUpload) sendProgress();
     }
-    show(d.admobObj, true);
-    if (end.rewardedVideo) offerRewardedVideo();
+    show(d.admobObj, end.offer != Offer::Hidden);
+    if (end.offer == Offer::WithVideo) offerRewardedVideo();
     if (std::optional<int> points = levelPoints()) Settings::setInt(std::string(level.pointsKey), *points);
     updateTotalScore();
 }
@@ -76,7 +77,7 @@ void closingActions(WaveDirector& d, const LevelEnd& end, int lastStep) {
     if (soundOn()) {
         show(d.clapping, true);
         show(d.themeSt, false);
-        show(d.bossSt, false);
+        if (end.bossMusicOff) show(d.bossSt, false);
         if (end.finalMusic) show(d.finalmusic, true);
     }
     d.waveStep(lastStep) = false;
@@ -85,6 +86,7 @@ void closingActions(WaveDirector& d, const LevelEnd& end, int lastStep) {
 void levelEnd(WaveDirector& d, const LevelEnd& end, const levels::Level& level, int lastStep) {
     if (end.form == EndForm::EachFrame) {
         if (!end.endText.empty()) setText(d.WaveText, end.endText);
+        if (!end.persianEndText.empty()) setText(d.WaveText, services::localText({end.persianEndText, ""}));
         levelEndActions(d, end, level);
         if (d.countdown < 0) closingActions(d, end, lastStep);
     } else if (d.countdown < 0) {

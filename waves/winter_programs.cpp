@@ -70,23 +70,27 @@ constexpr auto kInfinity = [] {
 constexpr WaveProgram kFiveProgram{
     "Winter five-wave", kFive,
     {.form = EndForm::EachFrame, .markFrom = 3, .markTo = 4, .afterMark = AfterMark::Flush,
-     .rewardedVideo = false, .finalMusic = true, .endText = {}}};
+     .offer = Offer::Shown, .finalMusic = true, .bossMusicOff = true,
+     .endText = {}, .persianEndText = {}}};
 
 constexpr WaveProgram kTenProgram{
     "Winter ten-wave", kTen,
     {.form = EndForm::EachFrame, .markFrom = 6, .markTo = 7, .afterMark = AfterMark::Upload,
-     .rewardedVideo = true, .finalMusic = true, .endText = {}}};
+     .offer = Offer::WithVideo, .finalMusic = true, .bossMusicOff = true,
+     .endText = {}, .persianEndText = {}}};
 
 constexpr WaveProgram kTwentyProgram{
     "Winter twenty-wave", kTwenty,
     {.form = EndForm::EachFrame, .markFrom = 9, .markTo = 10, .afterMark = AfterMark::Upload,
-     .rewardedVideo = true, .finalMusic = true, .endText = {}}};
+     .offer = Offer::WithVideo, .finalMusic = true, .bossMusicOff = true,
+     .endText = {}, .persianEndText = {}}};
 
 // The mark skips 13: a stored 12 becomes 14. The closing music is left as it is.
 constexpr WaveProgram kInfinityProgram{
     "Winter fifty-wave", kInfinity,
     {.form = EndForm::EachFrame, .markFrom = 12, .markTo = 14, .afterMark = AfterMark::Upload,
-     .rewardedVideo = true, .finalMusic = false, .endText = "دمتگرم خدایی چجوری اینقدر دشمن کشتی؟"}};
+     .offer = Offer::WithVideo, .finalMusic = false, .bossMusicOff = true,
+     .endText = "دمتگرم خدایی چجوری اینقدر دشمن کشتی؟", .persianEndText = {}}};
 
 }  // namespace
 

@@ -2,11 +2,8 @@
 
 #include "actors/hero/grab.h"
 #include "actors/hero/select_character.h"
-#include "actors/hero/single_player.h"
-#include "actors/level/object_pooler.h"
 #include "actors/level/score_manager.h"
 #include "engine/animation/animator.h"
-#include "engine/audio/audio.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/platform/settings.h"
@@ -26,16 +23,6 @@ constexpr float kCarryStep = 1.0f;  // per frame, whatever the frame time
 constexpr float kDeathFxWait = 0.3f;
 constexpr float kStoneHitSeconds = 0.2f;
 }  // namespace
-
-EnemyModel::HeroState EnemyModel::heroState() {
-    HeroState state;
-    if (SinglePlayer* player = SinglePlayer::Instance()) {
-        state.dead = player->brumkelisdead;
-        state.upground = player->brumUpground;
-        state.facingLeft = player->brumfacingLeft;
-    }
-    return state;
-}
 
 void EnemyModel::resetOnEnable() {
     engine::GameObject& self = gameObject();
@@ -63,20 +50,13 @@ void EnemyModel::PlaySpawnSmoke() {
 }
 
 void EnemyModel::chaseHero(bool run, bool move) {
-    if (!aimAtHero()) {
-        setRun(false);
-        return;
-    }
-    if (move) stepTowardTarget();
-    setRun(run);
+    if (hero) heroDx = stepTowardHero(transform(), *hero, speed * frameTime(), move, chaseTarget);
+    setRun(hero && run);
 }
 
 bool EnemyModel::aimAtHero() {
     if (!hero) return false;
-    engine::Vec3 own = transform().position();
-    engine::Vec3 heroAt = hero->transform().position();
-    heroDx = heroAt.x - own.x;
-    chaseTarget = {heroAt.x, own.y, own.z};
+    heroDx = stepTowardHero(transform(), *hero, 0, false, chaseTarget);
     return true;
 }
 
@@ -88,12 +68,7 @@ void EnemyModel::setRun(bool running) {
     if (anim) anim->setFloat(values_.runFloat, running ? 1.0f : 0.0f);
 }
 
-void EnemyModel::Flip() {
-    if (!((heroDx < 0 && facingRight) || (heroDx > 0 && !facingRight))) return;
-    facingRight = !facingRight;
-    engine::Vec2 scale = transform().localScale();
-    transform().setLocalScale({-scale.x, scale.y});
-}
+void EnemyModel::Flip() { turnTowardHero(transform(), heroDx, facingRight); }
 
 bool EnemyModel::heroWithinAttackRange() const {
     if (!hero) return false;
@@ -165,7 +140,7 @@ bool EnemyModel::deathDelayOver() {
 }
 
 engine::Routine EnemyModel::DeathFxRoutine(bool thenReturn) {
-    placePooled(values_.deathEffectTag, transform().position());
+    showPooledEffect(values_.deathEffectTag, transform().position());
     co_await engine::waitSeconds(kDeathFxWait);
     if (thenReturn) ReturnToPool();
 }
@@ -184,15 +159,6 @@ void EnemyModel::RestoreHitBox() {
     hitBox->setSize(values_.hitBoxSize);
 }
 
-engine::GameObject* EnemyModel::placePooled(const std::string& tag, engine::Vec3 at) {
-    ObjectPooler* pool = ObjectPooler::SharedInstance();
-    engine::GameObject* object = pool ? pool->GetPooledObject(tag) : nullptr;
-    if (!object) return nullptr;
-    object->transform().setPosition(at);
-    object->setActive(true);
-    return object;
-}
-
 void EnemyModel::givePoints(void (ScoreManager::*award)()) {
     if (ScoreManager* score = ScoreManager::Instance()) (score->*award)();
 }
@@ -209,12 +175,10 @@ void EnemyModel::release(bool& grabbed) {
     setAnimBool(values_.grabbedBool, false);
 }
 
-void EnemyModel::darken(bool dark) {
-    if (sprite) sprite->setColor(dark ? values_.darkTint : engine::Color{1, 1, 1, 1});
-}
+void EnemyModel::darken(bool dark) { game::darken(sprite.get(), dark, values_.darkTint); }
 
 void EnemyModel::playSound(const std::string& clip, float volume) const {
-    if (!clip.empty()) engine::Audio::playClipAt(clip, transform().position(), volume);
+    playSoundAt(clip, transform().position(), volume);
 }
 
 engine::Routine EnemyModel::BulletHitRoutine() {

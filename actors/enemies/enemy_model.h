@@ -2,9 +2,11 @@
 // The model every pooled enemy class follows: the fields they share and the steps they run
 // (enable reset, spawn smoke, chase, facing, grab carry, boss-kick push, death and the return to
 // the pool, contact effects). A class derives from it with its own table of values and keeps
-// its own frame order, contact handlers, flags and animation-event handlers.
+// its own frame order, contact handlers, flags and animation-event handlers. The chase, the
+// turn, the tint and the pooled effect are the fight steps the bosses take too (fight_steps.h).
 
 #include "actors/enemies/enemy_values.h"
+#include "actors/enemies/fight_steps.h"
 #include "engine/core/engine.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -51,15 +53,6 @@ public:
 protected:
     explicit EnemyModel(const EnemyValues& values) : values_(values) {}
 
-    // What the hero controller tells the enemies. Without a controller in play the hero counts
-    // as alive, on the ground and facing right.
-    struct HeroState {
-        bool dead = false;
-        bool upground = false;
-        bool facingLeft = false;
-    };
-    static HeroState heroState();
-
     // Enable: the own components, the hero and the bosses looked up; speed, range, health (the
     // lower one on a level that weakens the foes) and the spawn smoke set anew. Facing, kick
     // state, tint and gravity are left as they were.
@@ -100,9 +93,6 @@ protected:
     // Gives the enemy back: living hit box, inactive, smoke pending, alive again.
     virtual void ReturnToPool();
     void RestoreHitBox();
-    // A free pooled object with `tag`, placed at `at` and switched on; none without a pool or a
-    // free one.
-    static engine::GameObject* placePooled(const std::string& tag, engine::Vec3 at);
 
     // --- pieces of the contact handlers ---
     // Health lost to the blows that cost every enemy the same.

@@ -53,7 +53,7 @@ void MuzziGreen::MHShootingEvent(int MGshoot) {
 void MuzziGreen::slingStone() {
     const engine::Vec2 direction{facingRight ? 1.0f : -1.0f, 0.0f};
     if (!MGShootingpos) return;
-    engine::GameObject* stone = placePooled("MGbullet", MGShootingpos->transform().position());
+    engine::GameObject* stone = showPooledEffect("MGbullet", MGShootingpos->transform().position());
     if (!stone) return;
     if (auto* flight = stone->getComponent<MuzziGreenBullet>()) flight->Initialize(direction);
 }

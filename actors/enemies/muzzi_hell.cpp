@@ -54,7 +54,7 @@ void Muzzihell::MHShootingEvent(int Mhshoot) {
 // The arrow keeps the rotation it had and steers itself toward the hero. Without a free arrow or
 // a bow position none flies, no sound plays and the last arrow counts as gone.
 void Muzzihell::looseArrow() {
-    MHbullet = MHellShootingpos ? placePooled("MHbullet", MHellShootingpos->transform().position()) : nullptr;
+    MHbullet = MHellShootingpos ? showPooledEffect("MHbullet", MHellShootingpos->transform().position()) : nullptr;
     if (MHbullet) playSound(MHarrow, kBowVolume);
 }
 

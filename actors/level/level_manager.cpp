@@ -34,9 +34,8 @@ levelManager::levelManager() {
 }
 
 std::string_view levelManager::nextLevel(std::string_view level, std::string_view playMode) {
-    // No level, or the test mode, counts as the first one of the order of play.
-    if (level.empty() || playMode == "test") return levels::catalogue().front().next;
-    const Level* row = levels::find(level);
+    // The test mode counts as the first level of the order of play, as no level chosen does.
+    const Level* row = levels::selected(playMode == "test" ? "" : level);
     return row ? row->next : "";
 }
 
@@ -51,8 +50,8 @@ void levelManager::onCreate() {
 void levelManager::onStart() {
     if (!services::soundOn()) silenceMusic();
 
-    const Level* level = levels::find(selectedLevel);
-    const bool spring = selectedLevel.empty() || playMode == "test" || isLevelOf(level, World::Spring, Floors::One);
+    const Level* level = levels::selected(selectedLevel);
+    const bool spring = playMode == "test" || isLevelOf(level, World::Spring, Floors::One);
     const bool grave = isLevelOf(level, World::Grave, Floors::One);
     const bool winter = isLevelOf(level, World::Winter, Floors::One);
     show(WMSpringOneFloorObj, spring);

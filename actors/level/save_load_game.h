@@ -4,19 +4,20 @@
 
 #include "engine/core/engine.h"
 #include "services/single_upload.h"
+#include "services/upload_retry.h"
 
 #include <string>
 
 namespace game {
 
-class SaveLoadgame : public engine::Component {
+class SaveLoadgame : public engine::Component, public services::StoredProgressUpload {
 public:
     std::string uploadPath;  // the progress upload's path on the game's web service
 
     SaveLoadgame();
 
     // Starts the upload and returns at once.
-    void sendSaveGame();
+    void sendSaveGame() override;
     void sendSaveGameTest() {}
 
     void onDisable() override;

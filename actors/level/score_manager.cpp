@@ -37,6 +37,7 @@ ScoreManager::ScoreManager() : uploadPath(scoreRequest().path) {
     defineHandler("emtiazPalakhmoon", [this] { emtiazPalakhmoon(); });
     defineHandler("emtiazplayerhitsPro", [this] { emtiazplayerhitsPro(); });
     defineHandler("UpdateTotalScore", [this] { UpdateTotalScore(); });
+    defineHandler("UploadStoredTotal", [this] { UploadStoredTotal(); });
     defineHandler("scoretest", [this] { scoretest(); });
 }
 
@@ -78,8 +79,10 @@ void ScoreManager::showPoints() {
 
 void ScoreManager::UpdateTotalScore() {
     selectedLevel = engine::Settings::getString("SelectedLevel", "");
-    // Two-floor, two-player, network and unknown levels keep no points: nothing changes.
-    const levels::Level* level = levels::find(selectedLevel);
+    // Two-floor, two-player, network and unknown levels keep no points: nothing changes. With
+    // no level chosen the first level plays, and its points make the total as they would when
+    // chosen.
+    const levels::Level* level = levels::selected(selectedLevel);
     if (!level || level->pointsKey.empty()) return;
     engine::Settings::setInt("emtz",
                              saturatingAdd(engine::Settings::getInt(std::string(level->pointsKey), 0), level->bonus));

@@ -7,12 +7,13 @@
 #include "engine/ui/text.h"
 #include "services/single_upload.h"
 #include "services/update_order.h"
+#include "services/upload_retry.h"
 
 #include <string>
 
 namespace game {
 
-class ScoreManager : public engine::Component {
+class ScoreManager : public engine::Component, public services::StoredScoreUpload {
 public:
     int emtiaz = 0;              // points of the running level, starting from the stored total
     bool isendingscore = false;  // a points upload waits for its answer
@@ -29,6 +30,9 @@ public:
     void emtiazplayerhitsPro() { addPoints(3); }
     // Copies the selected level's points into "emtz" and uploads them.
     void UpdateTotalScore();
+    // Uploads the stored total as it is (the pending-upload retry): the level selected since
+    // may be another one, whose points have nothing to do with the total that failed to go out.
+    void UploadStoredTotal() override { startPointsUpload(); }
     // Adds 32 to the stored total and uploads it (a developer's check of the upload).
     void scoretest();
 

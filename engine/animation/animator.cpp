@@ -83,6 +83,11 @@ void Animator::resetTrigger(std::string_view name) {
     if (auto* value = find(name, ParameterType::Trigger)) value->flag = false;
 }
 
+bool Animator::isTriggerSet(std::string_view name) const {
+    const auto* value = find(name, ParameterType::Trigger);
+    return value && value->flag;
+}
+
 void Animator::setBool(std::string_view name, bool value) {
     if (auto* v = find(name, ParameterType::Bool)) v->flag = value;
 }

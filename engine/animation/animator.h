@@ -32,6 +32,8 @@ public:
     // so a run shows what the game asked for.
     void setTrigger(std::string_view name);
     void resetTrigger(std::string_view name);
+    // Whether a trigger is set and not yet consumed or reset.
+    bool isTriggerSet(std::string_view name) const;
     void setBool(std::string_view name, bool value);
     bool getBool(std::string_view name) const;
     void setFloat(std::string_view name, float value);

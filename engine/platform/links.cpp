@@ -65,6 +65,8 @@ bool Links::open(const std::string& url) {
     return true;
 }
 
+bool Links::accepts(const std::string& url) { return refusalOf(url).empty(); }
+
 void Links::setLaunching(bool launching) { links().launching = launching; }
 bool Links::launching() { return links().launching; }
 void Links::setOpener(std::string program) { links().opener = std::move(program); }

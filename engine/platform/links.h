@@ -12,6 +12,8 @@ class Links {
 public:
     // True when the address was accepted (and launched, if launching is on).
     static bool open(const std::string& url);
+    // Whether open() would take the address: a well-formed http or https link with a host.
+    static bool accepts(const std::string& url);
     static void setLaunching(bool launching);
     static bool launching();
     // The program that opens links (looked up in PATH); "xdg-open" unless changed.

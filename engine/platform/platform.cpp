@@ -50,6 +50,13 @@ std::string Platform::setCommand(const std::vector<std::string>& args) {
     return {};
 }
 
+std::string Platform::waitWebCommand(const std::vector<std::string>& args) {
+    if (!args.empty()) return "wait-web takes no arguments";
+    if (!WebRequests::waitForAnswers())
+        return "wait-web: " + std::to_string(WebRequests::pending()) + " web requests still unanswered after their time-out";
+    return {};
+}
+
 void installPlatform() {
     static bool installed = false;
     if (installed) return;
@@ -57,6 +64,7 @@ void installPlatform() {
     RunnerExtensions::addStartHook(&Platform::start);
     RunnerExtensions::addStopHook(&Platform::stop);
     RunnerExtensions::addScriptCommand("set", &Platform::setCommand);
+    RunnerExtensions::addScriptCommand("wait-web", &Platform::waitWebCommand);
 }
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -24,6 +25,7 @@ struct Waiting {
     WebRequests::Callback callback;
     std::weak_ptr<void> owner;
     bool owned = false;
+    long timeoutMs = 0;  // the transfer's whole time-out
 };
 
 struct WebState {
@@ -117,6 +119,7 @@ void start(WebRequest request, Waiting w) {
     t.connectTimeoutMs = milliseconds(request.connectTimeout, s.connectTimeout);
     t.totalTimeoutMs = milliseconds(request.totalTimeout, s.totalTimeout);
     t.loopback = isLoopbackHost(parts.host);
+    w.timeoutMs = std::max(t.connectTimeoutMs, t.totalTimeoutMs);
     s.waiting[id] = std::move(w);
     if (!s.worker) s.worker = std::make_unique<WebWorker>();
     s.worker->submit(std::move(t));
@@ -141,6 +144,12 @@ void WebRequests::send(WebRequest request, std::weak_ptr<void> owner, Callback c
     w.callback = std::move(callback);
     w.owner = std::move(owner);
     w.owned = true;
+    start(std::move(request), std::move(w));
+}
+
+void WebRequests::sendUnowned(WebRequest request, Callback callback) {
+    Waiting w;
+    w.callback = std::move(callback);
     start(std::move(request), std::move(w));
 }
 
@@ -193,6 +202,16 @@ void WebRequests::deliver() {
 }
 
 size_t WebRequests::pending() { return web().waiting.size(); }
+
+bool WebRequests::waitForAnswers() {
+    WebState& s = web();
+    if (!s.worker) return true;  // nothing was sent, or only refusals, which are settled already
+    long longest = 0;
+    for (auto& [id, w] : s.waiting) longest = std::max(longest, w.timeoutMs);
+    constexpr long kGraceMs = 1000;  // libcurl notices a time-out on its next poll
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(longest + kGraceMs);
+    return s.worker->waitUntilFinished(deadline);
+}
 
 void WebRequests::shutdown() {
     WebState& s = web();

@@ -68,6 +68,9 @@ public:
     // Calls `callback` on the game thread, unless `owner` has been destroyed by then.
     static void send(WebRequest request, const Tracked& owner, Callback callback);
     static void send(WebRequest request, std::weak_ptr<void> owner, Callback callback);
+    // Calls `callback` on the game thread whatever has become of the scene that sent it (for an
+    // answer that must be kept even when its screen has gone); only shutdown() drops it.
+    static void sendUnowned(WebRequest request, Callback callback);
 
     static Future<WebResult> post(const std::string& url, FormFields fields);
     static Future<WebResult> get(const std::string& url, FormFields query = {});
@@ -85,6 +88,10 @@ public:
     static void deliver();
     // Requests sent and not yet handed back.
     static size_t pending();
+    // Blocks until every request sent so far has its result ready, so the next deliver() hands
+    // all of them back; bounded by the longest transfer time-out among them (and a second more).
+    // False when some were still under way at the bound. For scripted runs ("wait-web").
+    static bool waitForAnswers();
     // Cancels every transfer and stops the worker; nothing more is handed back. Later requests
     // start a new worker.
     static void shutdown();

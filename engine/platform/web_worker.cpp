@@ -125,6 +125,7 @@ void WebWorker::submit(WebTransfer transfer) {
         return;
     }
     incoming_.push_back(std::move(transfer));
+    ++underWay_;
     curl_multi_wakeup(static_cast<CURLM*>(multi_));
 }
 
@@ -133,12 +134,18 @@ std::vector<WebCompletion> WebWorker::takeFinished() {
     return std::exchange(finished_, {});
 }
 
+bool WebWorker::waitUntilFinished(std::chrono::steady_clock::time_point deadline) {
+    std::unique_lock lock(mutex_);
+    return allFinished_.wait_until(lock, deadline, [this] { return underWay_ == 0; });
+}
+
 void WebWorker::run() {
     auto* multi = static_cast<CURLM*>(multi_);
     std::map<CURL*, std::unique_ptr<Active>> active;
     auto finish = [&](uint64_t id, WebResult result) {
         std::lock_guard lock(mutex_);
         finished_.push_back({id, std::move(result)});
+        if (underWay_ > 0 && --underWay_ == 0) allFinished_.notify_all();
     };
 
     for (;;) {

@@ -5,6 +5,8 @@
 
 #include "engine/platform/web.h"
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <mutex>
 #include <string>
@@ -37,6 +39,9 @@ public:
 
     void submit(WebTransfer transfer);
     std::vector<WebCompletion> takeFinished();
+    // Blocks until every transfer submitted so far has finished (its result waits to be taken),
+    // or until `deadline`. True when none is left under way.
+    bool waitUntilFinished(std::chrono::steady_clock::time_point deadline);
 
 private:
     void run();
@@ -44,6 +49,8 @@ private:
     std::mutex mutex_;
     std::vector<WebTransfer> incoming_;
     std::vector<WebCompletion> finished_;
+    size_t underWay_ = 0;  // submitted and not yet finished
+    std::condition_variable allFinished_;
     bool stopping_ = false;
     void* multi_ = nullptr;  // CURLM*, kept out of this header
     std::thread thread_;

@@ -1,31 +1,16 @@
 #include "engine/render/text_layout.h"
 
+#include "engine/core/text_lines.h"
 #include "engine/render/bidi.h"
 #include "engine/render/painter.h"
 
 namespace engine {
-namespace {
-
-std::vector<std::string_view> paragraphs(std::string_view text) {
-    std::vector<std::string_view> out;
-    size_t start = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\n' && text[i] != '\r') continue;
-        out.push_back(text.substr(start, i - start));
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        start = i + 1;
-    }
-    out.push_back(text.substr(start));
-    return out;
-}
-
-}  // namespace
 
 std::vector<std::string> layoutLines(std::string_view text, const TextStyle& style, float maxWidth,
                                      const std::function<float(const std::string&)>& measureWidth) {
     auto display = [&](const std::string& line) { return style.visualOrder ? line : bidiVisualOrder(line); };
     std::vector<std::string> lines;
-    for (std::string_view paragraph : paragraphs(text)) {
+    for (std::string_view paragraph : splitLines(text)) {
         if (!style.wrap || maxWidth <= 0) {
             lines.push_back(display(std::string(paragraph)));
             continue;

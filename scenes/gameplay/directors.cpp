@@ -1,5 +1,5 @@
-// The Grave and Winter wave directors on the objects the level control made, with the spawn
-// points on the ground, the bat positions over the Grave level, the level end's applause,
+// The Spring, Grave and Winter wave directors on the objects the level control made, with the
+// spawn points on the ground, the bat positions over the Grave level, the level end's applause,
 // closing music and fireworks, and what earlier parts made: the wave display's texts, the
 // music, the ad offer and the win panel.
 #include "scenes/gameplay/gameplay_builder.h"
@@ -11,6 +11,7 @@
 #include "scenes/prefabs/enemy_parts.h"
 #include "scenes/prefabs/hero.h"
 #include "waves/wm_grave_one_floor_tenwave.h"
+#include "waves/wm_spring_one_floor_tenwave.h"
 #include "waves/wm_winter_one_floor_tenwaves.h"
 
 #include <cmath>
@@ -41,7 +42,7 @@ constexpr Point kSpawnPoints[] = {
 // In the sky over the graves, clear of the wave display at the top of the view.
 constexpr Point kBatPoints[] = {{"batpos1", {-15, 1.6f, 0}}, {"batpos2", {-3, 2.0f, 0}}, {"batpos3", {8, 1.5f, 0}}};
 
-// What both directors are wired to.
+// What every director is wired to.
 struct DirectorObjects {
     Handle<GameObject> spawn[6];  // in the order of kSpawnPoints
     Handle<GameObject> bats[3];
@@ -116,12 +117,17 @@ void wire(game::waves::WaveDirector& d, const DirectorObjects& o, const GamePlay
 void buildDirectors(engine::Scene& scene, GamePlayParts& parts) {
     const DirectorObjects objects = buildShared(scene, parts);
 
+    // Each copies its boss from the template of that name (scenes/prefabs/bosses.cpp).
+    auto& spring = parts.WMSpringOneFloorObj->addComponent<game::WMSpringOneFloorTenwave>();
+    wire(spring, objects, parts);
+    spring.bossApref = engine::Prefab{"BossA"};
+
     auto& grave = parts.WMGraveOnefloorObj->addComponent<game::WMGraveOneFloorTenwave>();
     wire(grave, objects, parts);
     grave.batpos1 = objects.bats[0];
     grave.batpos2 = objects.bats[1];
     grave.batpos3 = objects.bats[2];
-    grave.bossBpref = engine::Prefab{"BossB"};  // a boss wave spawns nothing until the template exists
+    grave.bossBpref = engine::Prefab{"BossB"};
 
     auto& winter = parts.WMWinterOnefloorObj->addComponent<game::WMWinterOneFloorTenwaves>();
     wire(winter, objects, parts);

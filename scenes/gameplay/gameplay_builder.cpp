@@ -5,6 +5,7 @@ namespace scenes::gameplay {
 void build(engine::Scene& scene) {
     GamePlayParts parts;
     buildLevel(scene, parts);
+    buildBackdrops(scene, parts);
     buildVulture(scene, parts);
     buildWaveDisplay(scene, parts);
     buildHeroes(scene, parts);

@@ -4,15 +4,13 @@
 // makes them again.
 
 #include "engine/core/engine.h"
+#include "scenes/gameplay/level_layout.h"
 
 namespace engine {
 class Text;
 }
 
 namespace scenes::gameplay {
-
-// The top of the level's ground, where everything stands.
-inline constexpr float kGroundTop = -3.0f;
 
 struct GamePlayParts {
     // buildLevel: the level's screen ("Canvas") and its layers, drawn back to front.
@@ -21,6 +19,14 @@ struct GamePlayParts {
     engine::GameObject* notice = nullptr;  // the mission panel: over the level, under all below
     engine::GameObject* choice = nullptr;  // the hero choice
     engine::GameObject* panels = nullptr;  // pause, broken box, game over, win, the level end's offer and fireworks
+    // buildBackdrops: each world's backdrop, off until the level manager switches the chosen one on.
+    engine::GameObject* BGSpringOneFloor = nullptr;
+    engine::GameObject* BGGraveOnefloor = nullptr;
+    engine::GameObject* BGWinterOnefloor = nullptr;
+    engine::GameObject* BGSpringTwoFloors = nullptr;
+    engine::GameObject* BGGraveTwofloors = nullptr;
+    engine::GameObject* BGWinterTwofloors = nullptr;
+    engine::GameObject* AllTwofloorsBg = nullptr;  // the floor shared by the Grave and Winter two-floor levels
     // buildWaveDisplay: shown once a hero is picked, hidden while paused, written by the directors.
     engine::GameObject* displayWave = nullptr;
     engine::Text* waveText = nullptr;     // "WaveText"
@@ -49,7 +55,8 @@ struct GamePlayParts {
 void build(engine::Scene& scene);
 
 // The parts, in the order build() runs them.
-void buildLevel(engine::Scene& scene, GamePlayParts& parts);         // ground, walls, scenery, zones, the screen
+void buildLevel(engine::Scene& scene, GamePlayParts& parts);         // ground, walls, zones, the screen
+void buildBackdrops(engine::Scene& scene, GamePlayParts& parts);     // every world's backdrop
 void buildVulture(engine::Scene& scene, GamePlayParts& parts);       // the vulture patrolling the sky
 void buildWaveDisplay(engine::Scene& scene, GamePlayParts& parts);   // the wave number and the level's wave total
 void buildHeroes(engine::Scene& scene, GamePlayParts& parts);        // heroes, cameras, buttons, hero choice

@@ -1,6 +1,6 @@
 // The level's control: the treasure box with its bar and broken-box panel, the pause button and
-// panel, the game-over, win and mission panels, the worlds' backgrounds and director objects,
-// the music, the level manager, the in-level texts, rewarded advertising and free coins.
+// panel, the game-over, win and mission panels, the directors' objects, the music, the level
+// manager (wired to the worlds' backdrops), the in-level texts, rewarded advertising and free coins.
 #include "actors/hero/single_player.h"
 #include "actors/level/box.h"
 #include "actors/level/brumstat.h"
@@ -51,36 +51,9 @@ void defineLooks() {
                           Shape::rect({0, 0.3f}, {1.3f, 0.25f}, {0.4f, 0.25f, 0.1f, 1}),
                           Shape::rect({0, 0.05f}, {0.2f, 0.25f}, {0.95f, 0.8f, 0.2f, 1})});
     Looks::define("coinsf", {Shape::circle({0, 0}, 0.5f, {1, 0.85f, 0.1f, 1})});
-    const struct {
-        const char* name;
-        Color sky, ground;
-    } worlds[] = {
-        {"Spring", {0.55f, 0.8f, 0.95f, 1}, {0.3f, 0.6f, 0.25f, 1}},
-        {"Grave", {0.2f, 0.18f, 0.3f, 1}, {0.3f, 0.28f, 0.25f, 1}},
-        {"Winter", {0.75f, 0.85f, 0.95f, 1}, {0.92f, 0.95f, 1, 1}},
-    };
-    for (const auto& w : worlds) {
-        std::string world = w.name;
-        std::vector<Shape> oneFloor = {Shape::rect({0, 2}, {60, 20}, w.sky), Shape::rect({0, -6}, {60, 4}, w.ground)};
-        std::vector<Shape> twoFloors = oneFloor;
-        twoFloors.push_back(Shape::rect({0, 2.5f}, {40, 0.6f}, w.ground));
-        Looks::define(world == "Spring" ? "BGSpringOneFloor" : "BG" + world + "Onefloor", oneFloor);
-        Looks::define(world == "Spring" ? "BGSpringTwoFloors" : "BG" + world + "Twofloors", twoFloors);
-    }
-    Looks::define("AllTwofloorsBg", {Shape::rect({0, 2.2f}, {40, 0.2f}, {0.2f, 0.2f, 0.2f, 1})});
 }
 
 // --- the world ---
-
-GameObject& background(Scene& scene, const std::string& name, int order, bool shown) {
-    GameObject& object = scene.create(name);
-    auto& sprite = object.addComponent<engine::SpriteRenderer>();
-    sprite.setLook(name);
-    sprite.setSortingOrder(order);
-    sprite.setStill(true);
-    object.setActive(shown);
-    return object;
-}
 
 std::shared_ptr<engine::AnimatorController> boxAnimations() {
     auto controller = std::make_shared<engine::AnimatorController>();
@@ -205,14 +178,14 @@ void buildMission(GamePlayParts& parts, game::levelManager& manager, game::Gamep
 // --- the worlds ---
 
 void buildWorlds(Scene& scene, GamePlayParts& parts, game::levelManager& manager) {
-    // The level manager switches each one as the chosen level asks; the scene holds them off.
-    manager.BGSpringOneFloor = &background(scene, "BGSpringOneFloor", -100, false);
-    manager.BGGraveOnefloor = &background(scene, "BGGraveOnefloor", -100, false);
-    manager.BGWinterOnefloor = &background(scene, "BGWinterOnefloor", -100, false);
-    manager.BGSpringTwoFloors = &background(scene, "BGSpringTwoFloors", -100, false);
-    manager.BGGraveTwofloors = &background(scene, "BGGraveTwofloors", -100, false);
-    manager.BGWinterTwofloors = &background(scene, "BGWinterTwofloors", -100, false);
-    manager.AllTwofloorsBg = &background(scene, "AllTwofloorsBg", -99, false);
+    // The level manager switches each backdrop as the chosen level asks; the scene holds them off.
+    manager.BGSpringOneFloor = parts.BGSpringOneFloor;
+    manager.BGGraveOnefloor = parts.BGGraveOnefloor;
+    manager.BGWinterOnefloor = parts.BGWinterOnefloor;
+    manager.BGSpringTwoFloors = parts.BGSpringTwoFloors;
+    manager.BGGraveTwofloors = parts.BGGraveTwofloors;
+    manager.BGWinterTwofloors = parts.BGWinterTwofloors;
+    manager.AllTwofloorsBg = parts.AllTwofloorsBg;
 
     auto director = [&](const char* name, GameObject*& slot, engine::Handle<GameObject>& field) {
         slot = &scene.create(name);

@@ -73,6 +73,7 @@ void build(engine::Scene& scene) {
     buildLevelPanels(parts);
     buildDialogs(parts);
     buildOnlinePanels(parts);
+    buildOnlineServices(parts);
 }
 
 }  // namespace scenes::menu

@@ -31,7 +31,7 @@ struct MenuParts {
     engine::GameObject* loginform = nullptr;
     engine::GameObject* forgetPassform = nullptr;
     engine::GameObject* leaderboard = nullptr;     // slid in by OpenLb
-    engine::GameObject* notices = nullptr;         // progress download and notices, hidden
+    engine::GameObject* notices = nullptr;         // the layer of the notice and update panels
     engine::GameObject* serverAlert = nullptr;     // the server-error alert, hidden
     engine::Button* serverAlertClose = nullptr;    // its close button, for the account to bind
     engine::Text* gettingLogindata = nullptr;      // the failed account-data message, in the account panel
@@ -45,5 +45,6 @@ void buildMainButtons(MenuParts& parts);                     // top bar, modes, 
 void buildLevelPanels(MenuParts& parts);                     // floor choice, level buttons and covers, alerts
 void buildDialogs(MenuParts& parts);                         // language, story, contact, small panels, coins
 void buildOnlinePanels(MenuParts& parts);                    // account, leaderboard, notices, server alert
+void buildOnlineServices(MenuParts& parts);  // fills those: account forms, board, notices; lookups and retries
 
 }  // namespace scenes::menu

@@ -32,19 +32,23 @@ void buildAccount(MenuParts& parts) {
     GameObject& a = account.gameObject();
     kit::button(a, panels, "Openchooseform", "OpenchooseformLabel", "\u263A", {0, 200}, {120, 64});
 
-    // The forms sit in the account panel; closed, they wait off its left side.
-    auto form = [&](const char* name, Vec2 closedAt, const char* close) -> engine::Panel& {
-        auto& f = slidingPanel(a, name, closedAt, {300, 300}, panels, close);
+    // The forms sit in the account panel; closed, they wait off its left side. They are as tall
+    // as their fields need and no wider than that side can hide.
+    auto form = [&](const char* name, Vec2 closedAt, float height, const char* close) -> engine::Panel& {
+        auto& f = slidingPanel(a, name, closedAt, {300, height}, panels, close);
         f.setColor(kFormColor);
         return f;
     };
-    auto& choose = form("chooseform", {-212, 319}, "Closechooseform");
-    kit::button(choose.gameObject(), panels, "OpenSignupform", "OpenSignupformLabel", "+", {0, 40}, {200, 56});
-    kit::button(choose.gameObject(), panels, "OpenLoginform", "OpenLoginformLabel", "\u2192", {0, -40}, {200, 56});
-    auto& signup = form("signupform", {-800, 0}, "CloseSignupform");
-    auto& login = form("loginform", {-800, -70}, "CloseLoginform");
-    kit::button(login.gameObject(), panels, "OpenForgetPassform", "OpenForgetPassformLabel", "?", {0, -80}, {80, 56});
-    auto& forgot = form("forgetPassform", {-800, -47}, "CloseForgetPassform");
+    auto& choose = form("chooseform", {-212, 319}, 300, "Closechooseform");
+    // The labels are the account's: "Sign up", and "Sign In" or "Sign Out".
+    kit::button(choose.gameObject(), panels, "OpenSignupform", "Signupbtntxt", "+", {0, 40}, {200, 56});
+    // Bound by the account part: the account's handler must see the sign-out question first.
+    auto& signInOut = kit::element<engine::Button>(choose.gameObject(), "OpenLoginform", kit::kCentre, {0, -40}, {200, 56});
+    kit::label(signInOut.gameObject(), "signInOutbtntxt", "\u2192", {0, 0}, {0, 0}, 24).stretch(4);
+    auto& signup = form("signupform", {-800, 0}, 460, "CloseSignupform");
+    auto& login = form("loginform", {-800, -70}, 330, "CloseLoginform");
+    kit::button(login.gameObject(), panels, "OpenForgetPassform", "forgetpassbtntxt", "?", {0, -110}, {260, 36});
+    auto& forgot = form("forgetPassform", {-800, -47}, 260, "CloseForgetPassform");
 
     auto& failed = kit::label(a, "gettingLogindata", "Getting data failed please login again", {0, -250}, {840, 48}, 22);
     failed.gameObject().setActive(false);
@@ -71,8 +75,8 @@ void buildLeaderboard(MenuParts& parts) {
 }
 
 void buildNoticesAndAlert(MenuParts& parts) {
-    GameObject& notices = opaquePanel(*parts.canvas, "notices", {720, 420}, false);
-    parts.notices = &notices;
+    // The notices' own panels go in here, over the menu and under the alert.
+    parts.notices = &kit::layer(*parts.canvas, "notices");
 
     GameObject& alert = opaquePanel(*parts.canvas, "serverAlert", {720, 300}, false);
     parts.texts->serverAlerttxt = &kit::label(alert, "serverAlerttxt", "Server Error", {0, 50}, {660, 140}, 24);

@@ -1,8 +1,10 @@
 #include "scenes/prefabs/prefabs.h"
 
+#include "scenes/prefabs/bosses.h"
 #include "scenes/prefabs/effects_bat_cloud.h"
 #include "scenes/prefabs/enemies.h"
 #include "scenes/prefabs/hero.h"
+#include "scenes/prefabs/name_tag.h"
 
 namespace scenes::prefabs {
 
@@ -11,7 +13,9 @@ void registerAll() {
     registerHeroes();
     registerBatCloudFx();
     registerEnemies();
+    registerBosses();
     registerProjectiles();
+    registerNameTag();
 }
 
 }  // namespace scenes::prefabs

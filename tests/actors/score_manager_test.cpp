@@ -80,6 +80,7 @@ TEST_F(ScoreManagerTest, HugeStoredTotalsSaturateInsteadOfOverflowing) {
 }
 
 TEST_F(ScoreManagerTest, TheLevelEndCopiesTheLevelsPointsKeyWithTheFiftyWaveBonus) {
+    // With no level chosen the first level plays: its points make the total.
     struct Row {
         const char* level;
         const char* key;
@@ -98,6 +99,7 @@ TEST_F(ScoreManagerTest, TheLevelEndCopiesTheLevelsPointsKeyWithTheFiftyWaveBonu
         {"SpringOnefloorInfinityWavesSingle", "emtzlevelTensingle", 500},
         {"GraveOnefloorInfinityWavesSingle", "emtzlevelElevensingle", 500},
         {"WinterOnefloorInfinityWavesSingle", "emtzlevelTwelvesingle", 500},
+        {"", "emtzlevelOnesingle", 0},
     };
     ScoreManager& sm = keeper();
     int stored = 1200;
@@ -110,6 +112,10 @@ TEST_F(ScoreManagerTest, TheLevelEndCopiesTheLevelsPointsKeyWithTheFiftyWaveBonu
         EXPECT_EQ(Settings::getInt("emtz"), stored + row.added) << row.level;
         EXPECT_EQ(sm.selectedLevel, row.level);
     }
+    Settings::remove("SelectedLevel");
+    Settings::setInt("emtzlevelOnesingle", 321);
+    sm.UpdateTotalScore();
+    EXPECT_EQ(Settings::getInt("emtz"), 321) << "no level stored";
     // A level whose key was never written starts the total from 0 (plus its bonus).
     Settings::remove("emtzlevelTensingle");
     Settings::setString("SelectedLevel", "SpringOnefloorInfinityWavesSingle");
@@ -124,16 +130,13 @@ TEST_F(ScoreManagerTest, OtherLevelsChangeNothingAndSendNothing) {
     for (const char* level : {"SpringTwofloorsTwentyWavesSingle", "GraveTwofloorsTenWavesSingle",
                               "SpringOnefloorTenWavesMultiOff", "SpringTwofloorsTwentyWavesMultiOff",
                               "SpringOnefloorTenWavesMultiOnline", "springonefloorfivewavessingle",
-                              "SpringOnefloorFiveWavesSingle ", ""}) {
+                              "SpringOnefloorFiveWavesSingle "}) {
         Settings::setInt("emtz", 777);
         Settings::setInt("emtzlevelSevensingle", 5);
         Settings::setString("SelectedLevel", level);
         sm.UpdateTotalScore();
         EXPECT_EQ(Settings::getInt("emtz"), 777) << level;
     }
-    Settings::remove("SelectedLevel");
-    sm.UpdateTotalScore();
-    EXPECT_EQ(Settings::getInt("emtz"), 777);
     EXPECT_EQ(engine::WebRequests::pending(), 0u);
     EXPECT_TRUE(sentTo(kUpscre).empty());
     EXPECT_FALSE(sm.isendingscore);

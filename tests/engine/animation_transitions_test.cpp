@@ -64,9 +64,14 @@ TEST_F(Transitions, ResetTriggerClearsALatchedTrigger) {
     auto& a = makeHero(fighter());
     frames(1);
     a.setTrigger("Attack");
+    EXPECT_TRUE(a.isTriggerSet("Attack"));
     a.resetTrigger("Attack");
+    EXPECT_FALSE(a.isTriggerSet("Attack"));
     frames(3);
     EXPECT_EQ(a.currentStateName(), "Idle");
+    a.setTrigger("Attack");
+    frames(1);  // taken by the transition
+    EXPECT_FALSE(a.isTriggerSet("Attack"));
 }
 
 TEST_F(Transitions, ExitTimeWaitsForTheNormalisedTime) {
@@ -235,6 +240,7 @@ TEST_F(Transitions, UnknownParametersAreHarmless) {
     a.setFloat("Grounded", 1.0f);  // a bool, not a float
     a.setBool("Run", true);        // a float, not a bool
     EXPECT_FALSE(a.getBool("Nope"));
+    EXPECT_FALSE(a.isTriggerSet("Nope"));
     EXPECT_EQ(a.getFloat("Nope"), 0.0f);
     EXPECT_EQ(a.getInteger("Nope"), 0);
     EXPECT_FALSE(a.getBool("Grounded"));

@@ -162,10 +162,6 @@ TEST_F(FrameTest, RepeatingCallFiresEveryIntervalAndPausesWhileInactive) {
     EXPECT_EQ(calls, 2);
 }
 
-}  // namespace
-
-namespace {
-
 TEST(SceneReload, BuildsTheSceneAgainInsideAndOutsideAFrame) {
     SceneManager::resetAll();
     int builds = 0;

@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/looks.h"
 #include "engine/render/screenshot.h"
+#include "tests/support/pixels.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -39,20 +40,7 @@ protected:
     engine::Scene scene{"Test"};
 };
 
-struct Rgb {
-    int r, g, b;
-    bool operator==(const Rgb&) const = default;
-};
-inline std::ostream& operator<<(std::ostream& out, const Rgb& c) {
-    return out << "(" << c.r << ", " << c.g << ", " << c.b << ")";
-}
-
-inline Rgb pixel(SDL_Surface* surface, int x, int y) {
-    auto* row = static_cast<Uint8*>(surface->pixels) + y * surface->pitch;
-    Uint32 value = *reinterpret_cast<Uint32*>(row + x * surface->format->BytesPerPixel);
-    Uint8 r, g, b, a;
-    SDL_GetRGBA(value, surface->format, &r, &g, &b, &a);
-    return {r, g, b};
-}
+using support::pixel;
+using support::Rgb;
 
 }  // namespace rendertest

@@ -300,6 +300,38 @@ TEST_F(WebTest, AnAnswerForAnObjectThatIsGoneIsDropped) {
     EXPECT_EQ(service.requests().size(), 3u);
 }
 
+TEST_F(WebTest, AnUnownedAnswerOutlivesTheSceneThatAskedForIt) {
+    service.answer("/slow", ScriptedAnswer::delayed(0.3, 200, "late"));
+    std::vector<std::string> bodies;
+    WebRequests::sendUnowned(requestTo(service.url("/slow")), [&](const WebResult& r) { bodies.push_back(r.body); });
+    engine::SceneManager::registerScene("Next", [](engine::Scene&) {});
+    engine::SceneManager::load("Next");
+    ASSERT_TRUE(runner.until([] { return WebRequests::pending() == 0; }));
+    EXPECT_EQ(bodies, (std::vector<std::string>{"late"}));
+}
+
+TEST_F(WebTest, WaitingForAnswersHandsEveryAnswerBackInTheNextFrame) {
+    EXPECT_TRUE(WebRequests::waitForAnswers());  // nothing sent: nothing to wait for
+    service.answer("/a", ScriptedAnswer::delayed(0.2, 200, "first"));
+    service.answer("/b", ScriptedAnswer::delayed(0.4, 500, "second"));
+    service.answer("/slow", ScriptedAnswer::delayed(8, 200, "late"));
+    auto a = WebRequests::post(service.url("/a"), {});
+    auto b = WebRequests::post(service.url("/b"), {});
+    engine::WebRequest slow = requestTo(service.url("/slow"));
+    slow.totalTimeout = 0.5f;  // the wait is bounded by the time-out: it ends as a transport error
+    auto c = WebRequests::send(slow);
+    auto refused = WebRequests::post("ftp://127.0.0.1/x", {});  // settled at once, nothing to wait for
+
+    ASSERT_TRUE(WebRequests::waitForAnswers());
+    EXPECT_FALSE(a.ready());  // handed back on the game thread only
+    runner.frames(1);
+    ASSERT_TRUE(a.ready() && b.ready() && c.ready() && refused.ready());
+    EXPECT_EQ(a.value().body, "first");
+    EXPECT_EQ(b.value().body, "second");
+    EXPECT_TRUE(c.value().transportError());
+    EXPECT_EQ(WebRequests::pending(), 0u);
+}
+
 TEST_F(WebTest, ShutdownCancelsTransfersUnderWay) {
     service.answer("/slow", ScriptedAnswer::delayed(8, 200, "late"));
     auto f = WebRequests::post(service.url("/slow"), {});

@@ -1,6 +1,7 @@
 #pragma once
 // The real level scene "GamePlay" run headless at 60 frames per second, for the hero's tests:
-// a pick by its button, frames, and the objects of the level.
+// a pick by its button, frames, and the objects of the level. Its wave director is switched off
+// as it comes into play, so no wave joins in.
 
 #include "actors/hero/single_player.h"
 #include "engine/core/engine.h"
@@ -18,7 +19,7 @@ class HeroLevel : public ::testing::Test {
 protected:
     void SetUp() override {
         support::resetEngine();
-        run = support::startHeadless("GamePlay");
+        run = support::startHeadless("GamePlay", "2 deactivate WMSpringOneFloorObj\n");
     }
     void TearDown() override {
         if (run) run->finish();

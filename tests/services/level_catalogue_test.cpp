@@ -28,11 +28,15 @@ TEST(LevelCatalogue, EveryIdentifierSpellsItsColumnsAndNamesOneLevel) {
         EXPECT_EQ(level.id, spelled(level));
         EXPECT_TRUE(ids.insert(level.id).second) << "twice: " << level.id;
         EXPECT_EQ(find(level.id), &level);
+        EXPECT_EQ(selected(level.id), &level);
         EXPECT_EQ(find(level.world, level.floors, level.mode, level.length), &level);
         EXPECT_FALSE(level.floors == Floors::Two && level.length == Length::Five) << level.id;
     }
     EXPECT_EQ(find("graveonefloorfivewavessingle"), nullptr);
     EXPECT_EQ(find(""), nullptr);
+    // No level chosen plays the first one; an unknown identifier plays none.
+    EXPECT_EQ(selected(""), &oneFloorSingle(World::Spring, Length::Five));
+    EXPECT_EQ(selected("Spring"), nullptr);
     // The Spring two-floor ten-wave level exists for the order of play, alone only.
     EXPECT_NE(find(World::Spring, Floors::Two, Mode::Single, Length::Ten), nullptr);
     EXPECT_EQ(find(World::Spring, Floors::Two, Mode::MultiOff, Length::Ten), nullptr);

@@ -2,6 +2,8 @@
 
 #include "actors/hero/select_character.h"
 #include "actors/level/object_pooler.h"
+#include "actors/level/save_load_game.h"
+#include "actors/level/score_manager.h"
 #include "engine/platform/settings.h"
 #include "scenes/prefabs/effects_bat_cloud.h"
 #include "tests/support/headless.h"
@@ -24,7 +26,7 @@ constexpr Point kPoints[] = {
 const char* const kPooled[] = {"Thin", "Fat", "Dog", "MuzziYellow", "MuzziGreen", "MuzziHell", "lifebottle",
                                "BatCloudFx"};
 const char* const kStandIns[] = {"Thin", "Fat", "Dog", "MuzziYellow", "MuzziGreen", "MuzziHell", "lifebottle",
-                                 "BossB", "BossC"};
+                                 "BossA", "BossB", "BossC"};
 
 std::string spotAt(const nlohmann::json& event) {
     const float x = event.value("x", 0.0f), y = event.value("y", 0.0f);
@@ -36,8 +38,8 @@ std::string spotAt(const nlohmann::json& event) {
 }  // namespace
 
 const std::vector<std::string>& fightingTags() {
-    static const std::vector<std::string> tags = {"Thin",      "Fat",   "Dog",  "MuzziYellow", "MuzziGreen",
-                                                  "MuzziHell", "BossB", "BossC"};
+    static const std::vector<std::string> tags = {"Thin",      "Fat",   "Dog",   "MuzziYellow", "MuzziGreen",
+                                                  "MuzziHell", "BossA", "BossB", "BossC"};
     return tags;
 }
 
@@ -75,6 +77,10 @@ void DirectorArena::openArena(const ArenaOptions& options,
         for (const char* name : {"themeSt", "bossSt", "clapping", "finalmusic", "admobObj", "allskyrocket", "YouWin"})
             scene.create(name).setActive(std::string(name) == "themeSt");
         if (options.pauseStandIn) scene.create("pausebtn").addComponent<PauseStandIn>();
+        if (options.scoreKeeper) {
+            scene.create("ScoreManager").addComponent<game::ScoreManager>();
+            scene.create("SaveLoadgame").addComponent<game::SaveLoadgame>();
+        }
         addDirector(scene);
     });
     engine::SceneManager::load("Arena");
@@ -108,18 +114,25 @@ void DirectorArena::beatEverything() {
         for (engine::GameObject* o : scene_->findAllWithTag(tag)) o->setActive(false);
 }
 
-std::vector<std::string> DirectorArena::spawnsSince(size_t from) const {
-    std::vector<std::string> spawns;
+std::vector<DirectorArena::Placed> DirectorArena::placedSince(size_t from) const {
+    std::vector<Placed> placed;
     const auto& events = engine::Trace::collected();
     for (size_t i = from; i < events.size(); ++i) {
         const nlohmann::json& e = events[i];
         const std::string ev = e.value("ev", "");
         const std::string tag = e.value("tag", "");
         // Pooled objects are placed by activating them; a boss is a fresh copy.
-        const bool boss = tag == "BossB" || tag == "BossC";
+        const bool boss = tag == "BossA" || tag == "BossB" || tag == "BossC";
         const bool pooled = tag != "BatCloudFx" && tag != "Untagged" && !boss;
-        if ((ev == "activate" && pooled) || (ev == "create" && boss)) spawns.push_back(tag + "@" + spotAt(e));
+        if ((ev == "activate" && pooled) || (ev == "create" && boss))
+            placed.push_back({e.value("f", 0L), tag + "@" + spotAt(e)});
     }
+    return placed;
+}
+
+std::vector<std::string> DirectorArena::spawnsSince(size_t from) const {
+    std::vector<std::string> spawns;
+    for (Placed& p : placedSince(from)) spawns.push_back(std::move(p.what));
     return spawns;
 }
 

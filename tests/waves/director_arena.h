@@ -26,6 +26,7 @@ public:
 struct ArenaOptions {
     bool pauseStandIn = false;             // without it, the win routine's time stop holds
     std::set<std::string> missingKinds;    // pooled kinds with no template (fetches yield none)
+    bool scoreKeeper = false;              // the score keeper and the progress upload of the level scene
 };
 
 // The enemy and boss tags that the programs count.
@@ -48,8 +49,10 @@ void wireArenaDirector(D& d, engine::Scene& scene) {
         d.batpos2 = named("batpos2");
         d.batpos3 = named("batpos3");
         d.bossBpref = engine::Prefab{"BossB"};
-    } else {
+    } else if constexpr (requires { d.bossCpref; }) {
         d.bossCpref = engine::Prefab{"BossC"};
+    } else {
+        d.bossApref = engine::Prefab{"BossA"};
     }
     const std::pair<engine::Handle<engine::GameObject>*, const char*> objects[] = {
         {&d.themeSt, "themeSt"},   {&d.bossSt, "bossSt"},      {&d.clapping, "clapping"},
@@ -88,6 +91,12 @@ protected:
     void beatEverything();
     // Every enemy, boss and bottle placed since trace event `from`, in order, as "Tag@Spot".
     std::vector<std::string> spawnsSince(size_t from) const;
+    // The same with the frame each one was placed in.
+    struct Placed {
+        long frame;
+        std::string what;  // "Tag@Spot"
+    };
+    std::vector<Placed> placedSince(size_t from) const;
     size_t traceMark() const { return engine::Trace::collected().size(); }
 
     engine::GameObject* object(const std::string& name) const;

@@ -2,8 +2,10 @@
 // order each wave appears, its text, what holds a wave open and the handover between waves.
 #include "engine/platform/settings.h"
 #include "tests/waves/director_arena.h"
+#include "tests/waves/program_rows.h"
 #include "waves/programs.h"
 #include "waves/wm_grave_one_floor_tenwave.h"
+#include "waves/wm_spring_one_floor_tenwave.h"
 #include "waves/wm_winter_one_floor_tenwaves.h"
 
 #include <optional>
@@ -12,7 +14,9 @@ namespace wavetests {
 namespace {
 
 using game::WMGraveOneFloorTenwave;
+using game::WMSpringOneFloorTenwave;
 using game::WMWinterOneFloorTenwaves;
+using game::levels::World;
 using game::waves::WaveFlags;
 using game::waves::WaveProgram;
 
@@ -30,9 +34,12 @@ protected:
         countdown_ = [&d] { return d.countdown; };
         return d;
     }
-    void openWorld(bool winter, ArenaOptions options = {}) {
-        if (winter) open<WMWinterOneFloorTenwaves>(std::move(options));
-        else open<WMGraveOneFloorTenwave>(std::move(options));
+    void openWorld(World world, ArenaOptions options = {}) {
+        switch (world) {
+            case World::Spring: open<WMSpringOneFloorTenwave>(std::move(options)); break;
+            case World::Grave: open<WMGraveOneFloorTenwave>(std::move(options)); break;
+            case World::Winter: open<WMWinterOneFloorTenwaves>(std::move(options)); break;
+        }
     }
     // Picks the hero and runs until the first wave is out.
     void startLevel() {
@@ -49,48 +56,59 @@ protected:
     }
 };
 
-std::vector<std::string> expectedSpawns(const game::waves::Wave& wave) {
-    std::vector<std::string> spawns;
-    for (const game::waves::Spawn& s : wave.group)
-        for (int i = 0; i < s.times; ++i)
-            spawns.push_back(std::string(tagOf(s.kind)) + "@" + std::string(game::waves::labelOf(s.at)));
-    return spawns;
+const char* worldName(World world) {
+    switch (world) {
+        case World::Spring: return "Spring";
+        case World::Grave: return "Grave";
+        case World::Winter: return "Winter";
+    }
+    return "";
 }
 
 struct ChoiceRow {
-    bool winter;
+    World world;
     std::optional<std::string> selectedLevel;  // none: the key is not stored
     int length;                                // 0 five ... 3 infinity; -1 none
     std::string waveCountText;
 };
 
 TEST_F(DirectorFlow, TheLevelChoiceFollowsTheStoredIdentifierOfTheDirectorsOwnWorld) {
+    using enum World;
     const ChoiceRow rows[] = {
-        {false, std::nullopt, 0, "5"},
-        {false, "", 0, "5"},
-        {false, "GraveOnefloorFiveWavesSingle", 0, "5"},
-        {false, "GraveOnefloorTenWavesSingle", 1, "10"},
-        {false, "GraveOnefloorTwentyWavesSingle", 2, "20"},
-        {false, "GraveOnefloorInfinityWavesSingle", 3, "50"},
-        {false, "WinterOnefloorTenWavesSingle", -1, "?"},
-        {false, "SpringOnefloorTenWavesSingle", -1, "?"},
-        {false, "GraveTwofloorsTenWavesSingle", -1, "?"},
-        {true, std::nullopt, 0, "5"},
-        {true, "WinterOnefloorTenWavesSingle", 1, "10"},
-        {true, "WinterOnefloorInfinityWavesSingle", 3, "50"},
-        {true, "GraveOnefloorFiveWavesSingle", -1, "?"},
+        {Grave, std::nullopt, 0, "5"},
+        {Grave, "", 0, "5"},
+        {Grave, "GraveOnefloorFiveWavesSingle", 0, "5"},
+        {Grave, "GraveOnefloorTenWavesSingle", 1, "10"},
+        {Grave, "GraveOnefloorTwentyWavesSingle", 2, "20"},
+        {Grave, "GraveOnefloorInfinityWavesSingle", 3, "50"},
+        {Grave, "WinterOnefloorTenWavesSingle", -1, "?"},
+        {Grave, "SpringOnefloorTenWavesSingle", -1, "?"},
+        {Grave, "GraveTwofloorsTenWavesSingle", -1, "?"},
+        {Winter, std::nullopt, 0, "5"},
+        {Winter, "WinterOnefloorTenWavesSingle", 1, "10"},
+        {Winter, "WinterOnefloorInfinityWavesSingle", 3, "50"},
+        {Winter, "GraveOnefloorFiveWavesSingle", -1, "?"},
+        {Spring, std::nullopt, 0, "5"},
+        {Spring, "", 0, "5"},
+        {Spring, "SpringOnefloorFiveWavesSingle", 0, "5"},
+        {Spring, "SpringOnefloorTenWavesSingle", 1, "10"},
+        {Spring, "SpringOnefloorTwentyWavesSingle", 2, "20"},
+        {Spring, "SpringOnefloorInfinityWavesSingle", 3, "50"},
+        {Spring, "WinterOnefloorFiveWavesSingle", -1, "?"},
+        {Spring, "SpringTwofloorsTwentyWavesSingle", -1, "?"},
+        {Spring, "SpringOnefloorTenWavesMultiOff", -1, "?"},
     };
     for (const ChoiceRow& row : rows) {
-        SCOPED_TRACE((row.winter ? "Winter, " : "Grave, ") + row.selectedLevel.value_or("(none)"));
+        SCOPED_TRACE(std::string(worldName(row.world)) + ", " + row.selectedLevel.value_or("(none)"));
         TearDown();
         SetUp();
         if (row.selectedLevel) engine::Settings::setString("SelectedLevel", *row.selectedLevel);
-        openWorld(row.winter);
+        openWorld(row.world);
         runSeconds(5.0);  // no hero yet: nothing is chosen and nothing spawns
         EXPECT_FALSE(flags_->fiveWaves || flags_->tenWaves || flags_->twentyWaves || flags_->infinityWaves);
         EXPECT_EQ(activeEnemies(), 0);
         // Read when the director came into play: a later change does not count.
-        engine::Settings::setString("SelectedLevel", row.winter ? "WinterOnefloorTwentyWavesSingle" : "");
+        engine::Settings::setString("SelectedLevel", row.world == Winter ? "WinterOnefloorTwentyWavesSingle" : "");
         pickHero();
         frames(2);
         const bool chosen[] = {flags_->fiveWaves, flags_->tenWaves, flags_->twentyWaves, flags_->infinityWaves};
@@ -103,19 +121,19 @@ TEST_F(DirectorFlow, TheLevelChoiceFollowsTheStoredIdentifierOfTheDirectorsOwnWo
 }
 
 struct ProgramRow {
-    bool winter;
+    World world;
     const char* level;
     const WaveProgram& (*program)();
 };
 const ProgramRow kPrograms[] = {
-    {false, "GraveOnefloorFiveWavesSingle", game::waves::graveFiveWaves},
-    {false, "GraveOnefloorTenWavesSingle", game::waves::graveTenWaves},
-    {true, "WinterOnefloorFiveWavesSingle", game::waves::winterFiveWaves},
-    {true, "WinterOnefloorTenWavesSingle", game::waves::winterTenWaves},
-    {false, "GraveOnefloorTwentyWavesSingle", game::waves::graveTwentyWaves},
-    {false, "GraveOnefloorInfinityWavesSingle", game::waves::graveInfinityWaves},
-    {true, "WinterOnefloorTwentyWavesSingle", game::waves::winterTwentyWaves},
-    {true, "WinterOnefloorInfinityWavesSingle", game::waves::winterInfinityWaves},
+    {World::Grave, "GraveOnefloorFiveWavesSingle", game::waves::graveFiveWaves},
+    {World::Grave, "GraveOnefloorTenWavesSingle", game::waves::graveTenWaves},
+    {World::Winter, "WinterOnefloorFiveWavesSingle", game::waves::winterFiveWaves},
+    {World::Winter, "WinterOnefloorTenWavesSingle", game::waves::winterTenWaves},
+    {World::Grave, "GraveOnefloorTwentyWavesSingle", game::waves::graveTwentyWaves},
+    {World::Grave, "GraveOnefloorInfinityWavesSingle", game::waves::graveInfinityWaves},
+    {World::Winter, "WinterOnefloorTwentyWavesSingle", game::waves::winterTwentyWaves},
+    {World::Winter, "WinterOnefloorInfinityWavesSingle", game::waves::winterInfinityWaves},
 };
 
 TEST_F(DirectorFlow, EveryWaveSpawnsItsGroupInOrderAtItsPointsWithItsNumber) {
@@ -124,7 +142,7 @@ TEST_F(DirectorFlow, EveryWaveSpawnsItsGroupInOrderAtItsPointsWithItsNumber) {
         TearDown();
         SetUp();
         engine::Settings::setString("SelectedLevel", row.level);
-        openWorld(row.winter);
+        openWorld(row.world);
         const auto& waves = row.program().waves;
         size_t mark = traceMark();
         startLevel();
@@ -134,7 +152,7 @@ TEST_F(DirectorFlow, EveryWaveSpawnsItsGroupInOrderAtItsPointsWithItsNumber) {
                 mark = traceMark();
                 beatAndAwait(static_cast<int>(k));
             }
-            EXPECT_EQ(spawnsSince(mark), expectedSpawns(waves[k - 1]));
+            EXPECT_EQ(spawnsSince(mark), spawnedOf(waves[k - 1]));
             EXPECT_EQ(text("WaveText"), "Wave " + std::to_string(k));
             EXPECT_EQ(flags_->activeStep(), static_cast<int>(k));
         }
@@ -151,7 +169,7 @@ TEST_F(DirectorFlow, PersianWaveTextsUseTheProgramsPrefixAndFollowALanguageChang
         SetUp();
         engine::Settings::setString("SelectedLevel", row.level);
         engine::Settings::setString("ip", "ir");
-        openWorld(row.winter);
+        openWorld(row.world);
         startLevel();
         EXPECT_EQ(text("WaveText"), prefix + "1");
         engine::Settings::setString("ip", "");

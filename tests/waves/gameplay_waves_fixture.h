@@ -3,6 +3,7 @@
 // switched on, the hero picked by its button, waves cleared by script, and what the trace, the
 // settings store and the web-service double saw.
 #include "actors/hero/single_player.h"
+#include "actors/level/score_manager.h"
 #include "app/game_setup.h"
 #include "engine/platform/ads.h"
 #include "engine/platform/settings.h"
@@ -11,8 +12,6 @@
 #include "tests/support/web_double.h"
 #include "tests/waves/director_arena.h"
 #include "waves/wave_director.h"
-#include "waves/wm_grave_one_floor_tenwave.h"
-#include "waves/wm_winter_one_floor_tenwaves.h"
 
 #include <gtest/gtest.h>
 
@@ -39,20 +38,24 @@ protected:
     }
 
     // Starts "GamePlay" with `level` stored (none: the key is absent), the director object
-    // switched on, and the hero picked by its button unless `pick` is false.
+    // switched on (none: as the level manager leaves it), and the hero picked by its button
+    // unless `pick` is false.
     void startWith(const char* director, std::optional<std::string> level, engine::RunConfig config = {},
                    std::string script = "", bool pick = true) {
         config.webService = service.baseUrl();
         if (level) config.settingStrings.push_back({"SelectedLevel", *level});
         // After the first frame, in which the level manager switches the directors as the level asks.
-        script = std::string("2 activate ") + director + "\n" + (pick ? "3 press SelectBrumkel\n" : "") + script;
+        script = (director ? std::string("2 activate ") + director + "\n" : std::string()) +
+                 (pick ? "3 press SelectBrumkel\n" : "") + script;
         run = support::startHeadless("GamePlay", script, config);
         ASSERT_TRUE(run->started());
     }
     // The same for a level of the director's own world.
     void start(const std::string& level, engine::RunConfig config = {}, std::string script = "") {
-        const bool winter = level.rfind("Winter", 0) == 0;
-        startWith(winter ? "WMWinterOnefloorObj" : "WMGraveOnefloorObj", level, std::move(config), std::move(script));
+        const char* director = level.rfind("Winter", 0) == 0  ? "WMWinterOnefloorObj"
+                               : level.rfind("Grave", 0) == 0 ? "WMGraveOnefloorObj"
+                                                               : "WMSpringOneFloorObj";
+        startWith(director, level, std::move(config), std::move(script));
     }
     void frames(long n) { ASSERT_EQ(run->step(n), n) << run->error(); }
     // Script lines that beat every enemy and boss in that frame.
@@ -84,17 +87,13 @@ protected:
         return count;
     }
     engine::Scene& scene() { return *engine::SceneManager::active(); }
-    // The director in play, Grave or Winter.
-    game::waves::WaveFlags* flags() {
-        if (auto* grave = scene().findFirst<game::WMGraveOneFloorTenwave>()) return grave;
-        return scene().findFirst<game::WMWinterOneFloorTenwaves>();
-    }
-    int waveCounter() {
-        if (auto* grave = scene().findFirst<game::WMGraveOneFloorTenwave>()) return grave->waveCounter;
-        auto* winter = scene().findFirst<game::WMWinterOneFloorTenwaves>();
-        return winter ? winter->waveCounter : -1;
-    }
+    // The director in play.
     game::waves::WaveDirector* director() { return scene().findFirst<game::waves::WaveDirector>(); }
+    game::waves::WaveFlags* flags() { return director(); }
+    int waveCounter() {
+        game::waves::WaveDirector* d = director();
+        return d ? d->waveCounter : -1;
+    }
     // Once the level's first wave is out: beats the running wave and puts the director at wave k
     // through its plain step fields, as if the waves before had been played; k spawns in the
     // next frame.
@@ -114,6 +113,15 @@ protected:
     bool awaitWave(int k) {
         for (int i = 0; i < 300 && waveCounter() < k; ++i) frames(1);
         return waveCounter() == k;
+    }
+    // With a five-wave level started by clearEvery(60, 130, 5) and its first 30 frames run:
+    // scores 3 points, plays the level out, waits for the uploads' answers and shows the win
+    // display's 3.5 s.
+    void scoreAndPlayOutFiveWaves() {
+        game::ScoreManager::Instance()->emtiazplayerhitsPro();
+        frames(730);
+        support::stepUntilAnswered(*run);
+        frames(300);
     }
     // Beats every enemy and boss in the next frame.
     void clearNow() { ASSERT_TRUE(run->queueScript(clearAt(run->frame() + 1))) << run->error(); }

@@ -1,10 +1,12 @@
 // The Grave and Winter levels in the real level scene, run headless: the hero picked by its
 // button, waves cleared by script, and the level end as the trace, the settings store and the
 // web-service double see it.
-#include "actors/level/score_manager.h"
+#include "actors/bosses/boss_model.h"
 #include "tests/waves/gameplay_waves_fixture.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 using json = nlohmann::json;
 
@@ -21,10 +23,7 @@ TEST_F(GamePlayWaves, AGraveFiveWaveLevelPlayedToTheWinShowsEveryWaveAndEndsWith
     // Each wave is out about two seconds after the one before is beaten.
     start("GraveOnefloorFiveWavesSingle", config, clearEvery(60, 130, 5));
     frames(30);
-    game::ScoreManager::Instance()->emtiazplayerhitsPro();
-    frames(730);
-    support::stepUntilAnswered(*run);
-    frames(300);  // the win display's 3.5 s
+    scoreAndPlayOutFiveWaves();
 
     EXPECT_EQ(texts("WaveText"), (std::vector<std::string>{"Wave 1", "Wave 2", "Wave 3", "Wave 4", "Wave 5"}));
     EXPECT_EQ(texts("currentlevelwavestxt").back(), "5");
@@ -107,6 +106,89 @@ TEST_F(GamePlayWaves, TheLevelEndOffersARewardedVideoExceptOnTheWinterFiveWaveLe
     }
 }
 
+// Index of the first traced `ev` whose `key` is `value`, from `from` on; -1 when there is none.
+long traceIndex(const char* ev, const char* key, const std::string& value, long from = 0) {
+    const auto& events = engine::Trace::collected();
+    for (size_t i = static_cast<size_t>(std::max(from, 0L)); i < events.size(); ++i)
+        if (events[i].value("ev", "") == ev && events[i].value(key, "") == value) return static_cast<long>(i);
+    return -1;
+}
+
+TEST_F(GamePlayWaves, TheTenWaveLevelsEndWithTheirBossWhoHurtsTheHeroAndFallsToItsStrikes) {
+    const std::pair<const char*, const char*> rows[] = {{"GraveOnefloorTenWavesSingle", "BossB"},
+                                                        {"WinterOnefloorTenWavesSingle", "BossC"}};
+    for (const auto& [level, tag] : rows) {
+        SCOPED_TRACE(level);
+        TearDown();
+        SetUp();
+        start(level);
+        ASSERT_TRUE(awaitWave(1));
+        for (int k = 2; k <= 10; ++k) {
+            clearNow();
+            ASSERT_TRUE(awaitWave(k));
+        }
+        // Wave 10: the boss, a fresh copy of the director's template at L2.
+        engine::GameObject* object = scene().findWithTag(tag);
+        ASSERT_NE(object, nullptr);
+        auto* boss = object->getComponent<game::BossModel>();
+        ASSERT_NE(boss, nullptr);
+        const long created = traceIndex("create", "tag", tag);
+        ASSERT_GE(created, 0);
+        EXPECT_NEAR(engine::Trace::collected()[created].value("x", 0.0),
+                    scene().findIncludingInactive("SpawnPosLeftTwo")->transform().position().x, 1e-3);
+        EXPECT_FLOAT_EQ(boss->Bohealthstat.BoCurrentVal(), std::string(tag) == "BossB" ? 60 : 80);
+
+        // It comes for the hero and its blows hurt.
+        game::SinglePlayer* hero = game::SinglePlayer::Instance();
+        ASSERT_NE(hero, nullptr);
+        const float heroHealth = hero->healthstat.CurrentVal();
+        // Boss C holds back with its far attack while the hero keeps more than 16 units away: the
+        // hero walks up to it first.
+        auto heroWalks = [&](const char* value) {
+            ASSERT_TRUE(run->queueScript(std::to_string(run->frame() + 1) + " axis Horizontal " + value));
+        };
+        heroWalks("-1");
+        for (int i = 0; i < 600 && hero->transform().position().x - boss->transform().position().x > 10; ++i) frames(1);
+        heroWalks("0");
+        for (int i = 0; i < 1800 && hero->healthstat.CurrentVal() == heroHealth; ++i) frames(1);
+        EXPECT_LT(hero->healthstat.CurrentVal(), heroHealth);
+
+        // Two sword strikes finish it from 5 health: the hero walks up to it, faces it and strikes.
+        boss->Bohealthstat.setBoCurrentVal(5);
+        std::string walking = "0";
+        for (int i = 0; i < 1800 && !boss->isDead; ++i) {
+            const float dx = boss->transform().position().x - hero->transform().position().x;
+            const bool near = std::fabs(dx) < 1.9f, facing = (dx < 0) == hero->brumfacingLeft;
+            const std::string wanted = near && facing ? "0" : dx < 0 ? "-1" : "1";
+            if (wanted != walking) {
+                heroWalks((walking = wanted).c_str());
+            } else if (near && facing && i % 20 == 0) {
+                ASSERT_TRUE(run->queueScript(std::to_string(run->frame() + 1) + " key L"));
+            }
+            frames(1);
+        }
+        ASSERT_TRUE(boss->isDead);
+
+        // Gone a little over 5.3 s later, its effect shown; then the level ends.
+        engine::Handle<engine::GameObject> alive = object;
+        int deadFrames = 0;
+        for (; deadFrames < 400 && alive; ++deadFrames) frames(1);
+        EXPECT_FALSE(alive);
+        EXPECT_NEAR(deadFrames / 60.0, 5.32, 0.05);
+        EXPECT_GE(traceIndex("activate", "tag", "BDeathFx", created), 0);
+        for (int i = 0; i < 400 && flags()->waveStep(10); ++i) frames(1);
+        EXPECT_FALSE(flags()->waveStep(10));
+
+        // The trace in order: the copy, its states, its destroy, the level's end.
+        const long state = traceIndex("state", "object", tag, created);
+        const long destroyed = traceIndex("destroy", "tag", tag, state);
+        const long ended = traceIndex("activate", "name", "clapping", destroyed);
+        EXPECT_GT(state, created);
+        EXPECT_GT(destroyed, state);
+        EXPECT_GT(ended, destroyed);
+    }
+}
+
 struct DeadHeroRow {
     const char* level;
     int waves;
@@ -120,6 +202,9 @@ TEST_F(GamePlayWaves, WhileTheHeroIsDeadTheLevelsPointsKeyIsZeroedBeforeOrAfterT
         {"WinterOnefloorFiveWavesSingle", 5, "emtzlevelThreesingle", true},
         {"GraveOnefloorTenWavesSingle", 10, "emtzlevelFivesingle", false},
         {"WinterOnefloorTenWavesSingle", 10, "emtzlevelSixsingle", false},
+        {"SpringOnefloorFiveWavesSingle", 5, "emtzlevelOnesingle", true},
+        {"SpringOnefloorTenWavesSingle", 10, "emtzlevelFoursingle", true},
+        {"SpringOnefloorTwentyWavesSingle", 20, "emtzlevelSevensingle", false},
     };
     for (const DeadHeroRow& row : rows) {
         SCOPED_TRACE(row.level);
@@ -159,21 +244,21 @@ TEST_F(GamePlayWaves, WhileTheHeroIsDeadTheTwentyWaveLevelsZeroTheirKeyAndTheFif
         {"WinterOnefloorTwentyWavesSingle", "emtzlevelNinesingle"},
         {"WinterOnefloorInfinityWavesSingle", nullptr},
         {"GraveOnefloorInfinityWavesSingle", nullptr},
+        {"SpringOnefloorInfinityWavesSingle", nullptr},
     };
+    const char* const keys[] = {"emtzlevelSevensingle", "emtzlevelEightsingle", "emtzlevelNinesingle",
+                                "emtzlevelTensingle", "emtzlevelElevensingle", "emtzlevelTwelvesingle"};
     for (const auto& [level, key] : rows) {
         SCOPED_TRACE(level);
         TearDown();
         SetUp();
         engine::RunConfig config;
-        for (const char* stored : {"emtzlevelEightsingle", "emtzlevelNinesingle", "emtzlevelElevensingle",
-                                   "emtzlevelTwelvesingle"})
-            config.settings.push_back({stored, "25"});
+        for (const char* stored : keys) config.settings.push_back({stored, "25"});
         start(level, config);
         frames(30);
         game::SinglePlayer::Instance()->brumkelisdead = true;
         frames(10);
-        for (const char* stored : {"emtzlevelEightsingle", "emtzlevelNinesingle", "emtzlevelElevensingle",
-                                   "emtzlevelTwelvesingle"})
+        for (const char* stored : keys)
             EXPECT_EQ(engine::Settings::getInt(stored, -1), key && std::string(stored) == key ? 0 : 25) << stored;
     }
 }
@@ -210,11 +295,12 @@ struct DisplayRow {
 
 TEST_F(GamePlayWaves, TheWaveDisplayShowsTheChosenLengthAndTheFirstWaveInTheTextLanguage) {
     const DisplayRow rows[] = {
-        {"WMGraveOnefloorObj", std::nullopt, "", "Wave 1", "5"},
-        {"WMWinterOnefloorObj", std::nullopt, "ir", " موج 1", "5"},
+        {"WMSpringOneFloorObj", std::nullopt, "", "Wave 1", "5"},
+        {"WMSpringOneFloorObj", std::nullopt, "ir", " موج 1", "5"},
+        {"WMSpringOneFloorObj", "SpringOnefloorTwentyWavesSingle", "", "Wave 1", "20"},
         {"WMWinterOnefloorObj", "WinterOnefloorTenWavesSingle", "ir", "موج 1", "10"},
         {"WMGraveOnefloorObj", "GraveOnefloorTenWavesSingle", "", "Wave 1", "10"},
-        {"WMGraveOnefloorObj", "SpringOnefloorTenWavesSingle", "", "", "-"},
+        {"WMGraveOnefloorObj", "SpringTwofloorsTwentyWavesSingle", "", "", "-"},
     };
     for (const DisplayRow& row : rows) {
         SCOPED_TRACE(std::string(row.director) + " " + row.level.value_or("(none)") + " ip=" + row.ip);

@@ -1,21 +1,25 @@
 // The compiled wave tables against the level design's own rows, written out as the designers
 // keep them: "| wave | counted tags | spawned, in order | other actions | countdown |".
 #include "services/level_catalogue.h"
+#include "tests/waves/program_rows.h"
 #include "waves/programs.h"
 #include "waves/wave_step.h"
 #include "waves/wm_grave_one_floor_tenwave.h"
+#include "waves/wm_spring_one_floor_tenwave.h"
 #include "waves/wm_winter_one_floor_tenwaves.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace game::waves {
 namespace {
+
+using wavetests::countedOf;
+using wavetests::spawnedOf;
 
 struct DesignRow {
     int wave = 0;
@@ -24,19 +28,6 @@ struct DesignRow {
     std::string other;
     std::string countdown;
 };
-
-std::string trim(std::string s) {
-    const auto first = s.find_first_not_of(' ');
-    const auto last = s.find_last_not_of(' ');
-    return first == std::string::npos ? "" : s.substr(first, last - first + 1);
-}
-
-std::vector<std::string> split(const std::string& text, char by) {
-    std::vector<std::string> parts;
-    std::stringstream in(text);
-    for (std::string part; std::getline(in, part, by);) parts.push_back(trim(part));
-    return parts;
-}
 
 // "Fat x2 at R2" -> two "Fat@R2"; "bottle at B1" -> "lifebottle@B1"; "Boss B copy at L2" -> "BossB@L2".
 std::vector<std::string> expandSpawn(const std::string& entry) {
@@ -57,31 +48,17 @@ std::vector<std::string> expandSpawn(const std::string& entry) {
 std::vector<DesignRow> parse(const std::vector<std::string>& lines) {
     std::vector<DesignRow> rows;
     for (const std::string& line : lines) {
-        std::vector<std::string> cells = split(line.substr(1, line.size() - 2), '|');
+        std::vector<std::string> cells = wavetests::cellsOf(line);
         DesignRow row;
         row.wave = std::stoi(cells.at(0));
-        row.counted = split(cells.at(1), ',');
-        for (const std::string& entry : split(cells.at(2), ','))
+        row.counted = wavetests::itemsOf(cells.at(1));
+        for (const std::string& entry : wavetests::itemsOf(cells.at(2)))
             for (std::string& one : expandSpawn(entry)) row.spawned.push_back(std::move(one));
         row.other = cells.at(3);
         row.countdown = cells.at(4);
         rows.push_back(std::move(row));
     }
     return rows;
-}
-
-std::vector<std::string> countedOf(const Wave& wave) {
-    std::vector<std::string> tags;
-    for (Kind kind : wave.counted) tags.emplace_back(tagOf(kind));
-    return tags;
-}
-
-std::vector<std::string> spawnedOf(const Wave& wave) {
-    std::vector<std::string> spawned;
-    for (const Spawn& spawn : wave.group)
-        for (int i = 0; i < spawn.times; ++i)
-            spawned.push_back(std::string(tagOf(spawn.kind)) + "@" + std::string(labelOf(spawn.at)));
-    return spawned;
 }
 
 // What a program shows beyond its rows: the Persian wave text of each wave, and the waves that
@@ -106,7 +83,7 @@ struct OtherActions {
 OtherActions parseOther(const std::string& cell) {
     OtherActions other;
     if (cell == "-") return other;
-    for (const std::string& action : split(cell, ';')) {
+    for (const std::string& action : wavetests::split(cell, ';')) {
         if (action == "boss music") other.music = Music::Boss;
         else if (action == "theme music") other.music = Music::Theme;
         else if (action.rfind("fixed text \"", 0) == 0) other.fixedText = action.substr(12, action.size() - 13);
@@ -371,45 +348,58 @@ struct EndRow {
     EndForm form;
     int from, to;
     AfterMark after;
-    bool rewardedVideo;
+    Offer offer;
+    bool bossMusicOff;
+    std::string_view persianEndText;
     std::string_view pointsKey;  // of the program's level
     bool finalMusic = true;
     std::string_view endText = {};
 };
 
 TEST(WavePrograms, LevelEnds) {
-    using levels::Length;
-    using levels::World;
+    using enum levels::Length;
+    using enum levels::World;
+    using enum AfterMark;
+    using enum Offer;
+    const EndForm each = EndForm::EachFrame;
     const EndRow rows[] = {
-        {graveFiveWaves, World::Grave, Length::Five, EndForm::EachFrame, 2, 3, AfterMark::Flush, true, "emtzlevelTwosingle"},
-        {graveTenWaves, World::Grave, Length::Ten, EndForm::Once, 5, 6, AfterMark::Nothing, true, "emtzlevelFivesingle"},
-        {winterFiveWaves, World::Winter, Length::Five, EndForm::EachFrame, 3, 4, AfterMark::Flush, false, "emtzlevelThreesingle"},
-        {winterTenWaves, World::Winter, Length::Ten, EndForm::EachFrame, 6, 7, AfterMark::Upload, true, "emtzlevelSixsingle"},
-        {graveTwentyWaves, World::Grave, Length::Twenty, EndForm::EachFrame, 8, 9, AfterMark::Upload, true,
-         "emtzlevelEightsingle"},
-        {graveInfinityWaves, World::Grave, Length::Fifty, EndForm::EachFrame, 8, 10, AfterMark::Upload, true,
-         "emtzlevelElevensingle", true, "سوال اینجاست که چجوری این همه دشمن کشتی؟"},
-        {winterTwentyWaves, World::Winter, Length::Twenty, EndForm::EachFrame, 9, 10, AfterMark::Upload, true,
-         "emtzlevelNinesingle"},
-        {winterInfinityWaves, World::Winter, Length::Fifty, EndForm::EachFrame, 12, 14, AfterMark::Upload, true,
-         "emtzlevelTwelvesingle", false, "دمتگرم خدایی چجوری اینقدر دشمن کشتی؟"},
+        {graveFiveWaves, Grave, Five, each, 2, 3, Flush, WithVideo, true, "", "emtzlevelTwosingle"},
+        {graveTenWaves, Grave, Ten, EndForm::Once, 5, 6, Nothing, WithVideo, true, "", "emtzlevelFivesingle"},
+        {winterFiveWaves, Winter, Five, each, 3, 4, Flush, Shown, true, "", "emtzlevelThreesingle"},
+        {winterTenWaves, Winter, Ten, each, 6, 7, Upload, WithVideo, true, "", "emtzlevelSixsingle"},
+        {graveTwentyWaves, Grave, Twenty, each, 8, 9, Upload, WithVideo, true, "", "emtzlevelEightsingle"},
+        {graveInfinityWaves, Grave, Fifty, each, 8, 10, Upload, WithVideo, true, "", "emtzlevelElevensingle", true,
+         "سوال اینجاست که چجوری این همه دشمن کشتی؟"},
+        {winterTwentyWaves, Winter, Twenty, each, 9, 10, Upload, WithVideo, true, "", "emtzlevelNinesingle"},
+        {winterInfinityWaves, Winter, Fifty, each, 12, 14, Upload, WithVideo, true, "", "emtzlevelTwelvesingle", false,
+         "دمتگرم خدایی چجوری اینقدر دشمن کشتی؟"},
+        {springFiveWaves, Spring, Five, each, 1, 2, Flush, Hidden, false, "", "emtzlevelOnesingle"},
+        {springTenWaves, Spring, Ten, each, 4, 5, Flush, Hidden, true, "", "emtzlevelFoursingle"},
+        {springTwentyWaves, Spring, Twenty, each, 7, 8, FlushThenUpload, Hidden, true, "", "emtzlevelSevensingle"},
+        {springFiftyWaves, Spring, Fifty, each, 10, 13, Upload, Hidden, true,
+         "سوال اینجاست که چجوری این همه دشمن کشتی؟", "emtzlevelTensingle"},
     };
     const WMGraveOneFloorTenwave grave;
     const WMWinterOneFloorTenwaves winter;
+    const WMSpringOneFloorTenwave spring;
     for (const EndRow& row : rows) {
         const LevelEnd& end = row.program().end;
         SCOPED_TRACE(std::string(row.program().name));
         // The director runs the program for its level, whose points key the level end writes.
-        const WaveDirector& director = row.world == World::Grave ? static_cast<const WaveDirector&>(grave) : winter;
-        EXPECT_EQ(director.plan(row.length).program, &row.program());
+        const WaveDirector* director = row.world == Grave    ? static_cast<const WaveDirector*>(&grave)
+                                       : row.world == Winter ? static_cast<const WaveDirector*>(&winter)
+                                                             : &spring;
+        EXPECT_EQ(director->plan(row.length).program, &row.program());
         EXPECT_EQ(levels::oneFloorSingle(row.world, row.length).pointsKey, row.pointsKey);
         EXPECT_EQ(end.form, row.form);
         EXPECT_EQ(end.markFrom, row.from);
         EXPECT_EQ(end.markTo, row.to);
         EXPECT_EQ(end.afterMark, row.after);
-        EXPECT_EQ(end.rewardedVideo, row.rewardedVideo);
+        EXPECT_EQ(end.offer, row.offer);
         EXPECT_EQ(end.finalMusic, row.finalMusic);
+        EXPECT_EQ(end.bossMusicOff, row.bossMusicOff);
         EXPECT_EQ(end.endText, row.endText);
+        EXPECT_EQ(end.persianEndText, row.persianEndText);
     }
 }
 

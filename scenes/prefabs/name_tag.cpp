@@ -1,0 +1,25 @@
+#include "scenes/prefabs/name_tag.h"
+
+#include "engine/core/engine.h"
+#include "engine/render/text_renderer.h"
+#include "frontend/player_name.h"
+
+namespace scenes::prefabs {
+
+namespace {
+constexpr float kLineHeight = 0.45f;  // world units, about a third of a hero's height
+constexpr engine::Color kNameColor{1, 1, 0.85f, 1};
+}  // namespace
+
+// The session manager names the copy after its player and calls PlayerName::setName.
+void registerNameTag() {
+    engine::Templates::define(kPlayerNameTag, "Untagged", [](engine::GameObject& root) {
+        auto& text = root.addComponent<engine::TextRenderer>();
+        text.setLineHeight(kLineHeight);
+        text.setColor(kNameColor);
+        text.setVisualOrder(true);  // the shaper lays the name out already
+        root.addComponent<game::PlayerName>();
+    });
+}
+
+}  // namespace scenes::prefabs
