@@ -130,4 +130,6 @@ const Level& oneFloorSingle(World world, Length length) {
     return *level;
 }
 
+bool weakensFoes(std::string_view id) { return id == oneFloorSingle(Spring, Ten).id; }
+
 }  // namespace game::levels

@@ -49,5 +49,8 @@ const Level* selected(std::string_view id);
 const Level* find(World world, Floors floors, Mode mode, Length length);
 // The one-floor single-player level of a world: the one its wave director runs.
 const Level& oneFloorSingle(World world, Length length);
+// Whether the Muzzis and the bosses start the level with their lower health: only on the Spring
+// one-floor ten-wave level.
+bool weakensFoes(std::string_view id);
 
 }  // namespace game::levels

@@ -40,8 +40,7 @@ const char* BossModel::stateName() const {
 void BossModel::onEnable() {
     Bohealthstat.Initialize();
     // The Spring ten-wave level weakens every boss.
-    const levels::Level& weakening = levels::oneFloorSingle(levels::World::Spring, levels::Length::Ten);
-    const bool weak = engine::Settings::getString("SelectedLevel", "") == weakening.id;
+    const bool weak = levels::weakensFoes(engine::Settings::getString("SelectedLevel", ""));
     const float health = weak ? values_.lowHealth : values_.highHealth;
     // The maximum first: written after the health, it would leave the health clamped to whatever
     // maximum the template carries.

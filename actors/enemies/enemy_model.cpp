@@ -6,7 +6,9 @@
 #include "engine/animation/animator.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/platform/settings.h"
 #include "engine/render/sprite_renderer.h"
+#include "services/level_catalogue.h"
 
 #include <nlohmann/json.hpp>
 
@@ -36,7 +38,8 @@ void EnemyModel::resetOnEnable() {
     speed = static_cast<float>(engine::Random::range(values_.speedMin, values_.speedMax + 1));
     // Classes with a fixed attack distance draw no range.
     if (values_.attackRangeMax > 0) attackRange = engine::Random::range(values_.attackRangeMin, values_.attackRangeMax);
-    health = values_.startHealth;
+    const bool weak = values_.weakStartHealth > 0 && levels::weakensFoes(engine::Settings::getString("SelectedLevel", ""));
+    health = weak ? values_.weakStartHealth : values_.startHealth;
     smokePending = true;
 }
 
@@ -47,12 +50,22 @@ void EnemyModel::PlaySpawnSmoke() {
 }
 
 void EnemyModel::chaseHero(bool run, bool move) {
-    if (!hero) {
-        if (anim) anim->setFloat(values_.runFloat, 0.0f);
-        return;
-    }
-    heroDx = stepTowardHero(transform(), *hero, speed * frameTime(), move, chaseTarget);
-    if (anim) anim->setFloat(values_.runFloat, run ? 1.0f : 0.0f);
+    if (hero) heroDx = stepTowardHero(transform(), *hero, speed * frameTime(), move, chaseTarget);
+    setRun(hero && run);
+}
+
+bool EnemyModel::aimAtHero() {
+    if (!hero) return false;
+    heroDx = stepTowardHero(transform(), *hero, 0, false, chaseTarget);
+    return true;
+}
+
+void EnemyModel::stepTowardTarget() {
+    transform().setPosition(engine::math::moveTowards(transform().position(), chaseTarget, speed * frameTime()));
+}
+
+void EnemyModel::setRun(bool running) {
+    if (anim) anim->setFloat(values_.runFloat, running ? 1.0f : 0.0f);
 }
 
 void EnemyModel::Flip() { turnTowardHero(transform(), heroDx, facingRight); }
@@ -79,12 +92,16 @@ bool EnemyModel::CarryWhileGrabbed(bool& grabbed) {
             carried = true;
         }
     }
-    grab* area = grab::Instance();
-    if (area && area->boxdisabled) {
+    if (grabAreaClosed()) {
         grabbed = false;
         setAnimBool(values_.grabbedBool, false);
     }
     return carried;
+}
+
+bool EnemyModel::grabAreaClosed() {
+    grab* area = grab::Instance();
+    return area && area->boxdisabled;
 }
 
 bool EnemyModel::BossKickPush(bool fireThrowTrigger) {
@@ -105,6 +122,14 @@ bool EnemyModel::BossKickPush(bool fireThrowTrigger) {
 
 void EnemyModel::checkDeath() {
     if (values_.diesAtZero ? health <= 0 : health < 0) isDead = true;
+}
+
+bool EnemyModel::deathStep() {
+    checkDeath();
+    if (!isDead) return false;
+    setTrigger(values_.deathTrigger);
+    if (body && values_.deadGravityScale > 0) body->setGravityScale(values_.deadGravityScale);
+    return deathDelayOver();
 }
 
 bool EnemyModel::deathDelayOver() {
@@ -165,6 +190,42 @@ engine::Routine EnemyModel::BulletHitRoutine() {
     setTrigger(values_.hurtTrigger);
     co_await engine::waitSeconds(kStoneHitSeconds);
     if (anim) anim->setSpeed(1.0f);
+}
+
+void EnemyModel::muzziTouchBegins(const std::string& tag, bool& grabbed, const std::string& hitSound) {
+    if (tag == "explosion") {
+        loseHealth(kExplosionDamage);
+        setTrigger(values_.hurtTrigger);
+    } else if (tag == "playerhits") {
+        playSound(hitSound);
+        loseHealth(values_.plainHitDamage);
+        if (grabbed) release(grabbed);
+        setTrigger(values_.hurtTrigger);
+        givePoints(&ScoreManager::emtiazplayerhits);
+    } else if (tag == "playerhitspro") {
+        playSound(hitSound);
+        loseHealth(kStrongHitDamage);
+        if (grabbed) release(grabbed);
+        setTrigger(values_.throwTrigger);
+        knockBack(values_.strongKnockBack);
+        givePoints(&ScoreManager::emtiazplayerhitsPro);
+    } else if (tag == "bullet") {
+        playSound(hitSound, values_.stoneHitVolume);
+        loseHealth(kStoneDamage);
+        givePoints(&ScoreManager::emtiazPalakhmoon);
+        startRoutine(BulletHitRoutine());
+    } else if (tag == "grab") {
+        grabbed = true;
+    } else if (tag == "bosskicks") {
+        bossKicked = true;
+    } else if (tag == "blacker") {
+        darken(true);
+    }
+}
+
+void EnemyModel::darkOrKickEnds(const std::string& tag) {
+    if (tag == "blacker") darken(false);
+    else if (tag == "bosskicks") bossKicked = false;
 }
 
 void EnemyModel::setTrigger(const char* trigger) {

@@ -53,8 +53,9 @@ public:
 protected:
     explicit EnemyModel(const EnemyValues& values) : values_(values) {}
 
-    // Enable: the own components, the hero and the bosses looked up; speed, range, health and
-    // the spawn smoke set anew. Facing, kick state, tint and gravity are left as they were.
+    // Enable: the own components, the hero and the bosses looked up; speed, range, health (the
+    // lower one on a level that weakens the foes) and the spawn smoke set anew. Facing, kick
+    // state, tint and gravity are left as they were.
     void resetOnEnable();
 
     // --- the shared frame steps ---
@@ -62,12 +63,19 @@ protected:
     // Refreshes heroDx and chaseTarget, moves toward the hero along x when `move`, and shows the
     // run (the run float) when `run`. Without a hero it only stops the run.
     void chaseHero(bool run, bool move);
+    // The chase's parts: heroDx and chaseTarget refreshed (false, and nothing changed, without a
+    // hero); a step toward chaseTarget of at most speed times the frame time; the run float.
+    bool aimAtHero();
+    void stepTowardTarget();
+    void setRun(bool running);
     void Flip();
     // The hero is within this class's attack range (never, without a hero).
     bool heroWithinAttackRange() const;
     // Carries a grabbed enemy beside the hero and drops it when the grab area closes.
     // Returns whether the enemy was carried this frame.
     bool CarryWhileGrabbed(bool& grabbed);
+    // The hero's grab area is closed (a held enemy drops).
+    static bool grabAreaClosed();
     // Throws a kicked enemy along its facing while a boss is about; the kick wears off with its
     // free-running timer. Returns whether the enemy was pushed this frame.
     bool BossKickPush(bool fireThrowTrigger);
@@ -75,6 +83,9 @@ protected:
     // --- death and the return to the pool ---
     // Sets isDead once health has reached this class's threshold.
     void checkDeath();
+    // The death step: checkDeath, then while dead the death trigger, the heavy fall and the
+    // death timer. True once the death effect is due.
+    bool deathStep();
     // Adds the frame time while dead; true once the delay has passed (the timer starts again).
     bool deathDelayOver();
     // Shows the pooled death effect here, waits, and gives the enemy back when `thenReturn`.
@@ -96,6 +107,14 @@ protected:
     void playSound(const std::string& clip, float volume = 1.0f) const;
     // Plays the hurt clip, sped up for a while when the second hero threw the stone.
     engine::Routine BulletHitRoutine();
+    // The contacts that begin as every Muzzi takes them (the Muzzi alive): the hero's strikes
+    // and stones, each playing `hitSound` (a stone at this class's volume), and a held Muzzi
+    // dropped by a strike; the explosion; a grab that begins ("Cograb" grabs only while it
+    // lasts); a boss's kick; the darkening zone.
+    void muzziTouchBegins(const std::string& tag, bool& grabbed, const std::string& hitSound);
+    static bool isGrabArea(const std::string& tag) { return tag == "grab" || tag == "Cograb"; }
+    // The darkening zone or a boss's kick left: the plain tint again, the kick over.
+    void darkOrKickEnds(const std::string& tag);
 
     void setTrigger(const char* trigger);
     void resetTrigger(const char* trigger);

@@ -9,9 +9,15 @@ namespace game {
 struct EnemyValues {
     // Health and death.
     float startHealth = 10;
+    // Health at enable on the level that weakens the foes (levels::weakensFoes); 0: startHealth
+    // there too.
+    float weakStartHealth = 0;
     bool diesAtZero = false;  // false: health must drop below 0
     float deathDelay = 2;     // seconds dead before the death effect
     const char* deathEffectTag = "";
+    // Gravity scale from the first dead frame on, for the rest of the object's life (also after
+    // reuse); 0 leaves the body's own.
+    float deadGravityScale = 0;
 
     // Chase and attack, drawn anew at every enable.
     int speedMin = 2;  // random whole speed, both ends included
@@ -39,6 +45,8 @@ struct EnemyValues {
     bool knockBackByImpulse = false;
     // Playback speed of the hurt clip for a stone thrown by the second hero.
     float stoneHitAnimSpeed = 1;
+    // Volume of the hit sound a stone plays (the classes that play one).
+    float stoneHitVolume = 1;
 
     engine::Color darkTint{0.1f, 0.1f, 0.1f, 1};
     // The hit box while alive; the death clip may change it, the return to the pool restores it.

@@ -15,6 +15,8 @@ const EnemyValues ThinEnemy::kValues = {
     .diesAtZero = false,
     .deathDelay = 2,
     .deathEffectTag = "EFthindeath",
+    // Kept for the rest of the object's life: a reused Thin falls as heavily.
+    .deadGravityScale = 4,
     .speedMin = 2,
     .speedMax = 3,
     .attackRangeMin = 1.3f,
@@ -37,7 +39,6 @@ const EnemyValues ThinEnemy::kValues = {
 
 namespace {
 constexpr const char* kAttackTrigger = "thinAttacks";
-constexpr float kDeadGravityScale = 4;
 constexpr float kBlinkSeconds = 0.1f;
 }  // namespace
 
@@ -79,12 +80,7 @@ void ThinEnemy::onUpdate() {
 }
 
 void ThinEnemy::ThinDeathCheck() {
-    checkDeath();
-    if (!isDead) return;
-    setTrigger(kValues.deathTrigger);
-    // Kept for the rest of the object's life: a reused Thin falls as heavily.
-    if (body) body->setGravityScale(kDeadGravityScale);
-    if (deathDelayOver()) {
+    if (deathStep()) {
         startRoutine(DeathFxRoutine(false));
         startRoutine(BlinkAndPool());
     }

@@ -3,6 +3,7 @@
 
 #include "scenes/prefabs/dog.h"
 #include "scenes/prefabs/fat.h"
+#include "scenes/prefabs/muzzis.h"
 #include "scenes/prefabs/thin.h"
 #include "services/physics_layers.h"
 
@@ -13,6 +14,7 @@ void registerEnemies() {
     registerThin();
     registerFat();
     registerDog();
+    registerMuzzis();
 }
 
 }  // namespace scenes::prefabs

@@ -10,6 +10,8 @@ namespace scenes::prefabs {
 
 namespace {
 constexpr float kEnemyDrag = 1.5f;
+constexpr float kLyingHeight = 0.25f;
+constexpr float kLyingWidth = 1.9f;
 }  // namespace
 
 float standingScale(const game::EnemyValues& values) {
@@ -53,6 +55,17 @@ void defineDeathEffect(const char* tag, const char* look, float seconds) {
         root.addComponent<engine::SpriteRenderer>().setLook(look);
         root.addComponent<engine::Animator>().setController(puff);
     });
+}
+
+BoxShape lyingHitBox(const game::EnemyValues& values) {
+    const float bottom = values.hitBoxOffset.y - values.hitBoxSize.y / 2;
+    return {{values.hitBoxOffset.x, bottom + kLyingHeight / 2}, {kLyingWidth, kLyingHeight}};
+}
+
+engine::KeyAction dropTriggerKey(const char* trigger) {
+    return [trigger](engine::GameObject& target) {
+        if (auto* animator = target.getComponent<engine::Animator>()) animator->resetTrigger(trigger);
+    };
 }
 
 engine::KeyAction lookKey(const char* look) {

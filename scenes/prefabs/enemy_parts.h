@@ -46,8 +46,16 @@ void addSpawnSmoke(engine::GameObject& root, const char* name, const char* look,
 // which gives it back to the pool.
 void defineDeathEffect(const char* tag, const char* look, float seconds);
 
+// The hit box of an enemy lying dead: flat and wide, its bottom edge where the living box has it.
+struct BoxShape {
+    engine::Vec2 offset, size;
+};
+BoxShape lyingHitBox(const game::EnemyValues& values);
+
 // A clip key that gives the target's sprite another look.
 engine::KeyAction lookKey(const char* look);
+// A clip key that drops a trigger of the target's animator that is still waiting to be taken.
+engine::KeyAction dropTriggerKey(const char* trigger);
 
 // Plays once and switches its object off after `seconds`: the spawn smoke, and a pooled death
 // effect, which so gives itself back to the pool.

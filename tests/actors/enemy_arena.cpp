@@ -13,6 +13,7 @@
 #include "scenes/prefabs/enemies.h"
 #include "tests/support/headless.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -130,6 +131,14 @@ game::grab& EnemyArena::grabArea(bool open, engine::Vec2 at) {
     shape.setEnabled(open);
     area.boxdisabled = !open;
     return area;
+}
+
+void EnemyArena::emptyPoolOf(const std::string& tag) {
+    game::ObjectPooler& pool = *game::ObjectPooler::SharedInstance();
+    std::erase_if(pool.itemsToPool, [&](const game::ObjectPoolItem& i) { return i.objectToPool.name == tag; });
+    for (auto& copy : pool.pooledObjects)
+        if (copy && copy->tag() == tag) copy->destroy();
+    frames(1);
 }
 
 void EnemyArena::placeHero(float x) {

@@ -53,6 +53,9 @@ protected:
     // The grab area in play, open or closed as a test needs.
     game::grab& grabArea(bool open, engine::Vec2 at = {0, 0});
 
+    // The pool without `tag`: its copies gone and none made again, as when every one is in use.
+    void emptyPoolOf(const std::string& tag);
+
     void placeHero(float x);
     int points() const;
     // How often `trigger` was fired on `object` since the last call to markTrace().

@@ -30,13 +30,6 @@ protected:
         for (engine::GameObject* fx : scene().findAllWithTag(tag)) return fx;
         return nullptr;
     }
-    void emptyPoolOf(const std::string& tag) {
-        game::ObjectPooler& pool = *game::ObjectPooler::SharedInstance();
-        std::erase_if(pool.itemsToPool, [&](const game::ObjectPoolItem& i) { return i.objectToPool.name == tag; });
-        for (auto& copy : pool.pooledObjects)
-            if (copy && copy->tag() == tag) copy->destroy();
-        frames(1);
-    }
     // Runs frames until the enemy is back in the pool (at most 10 s); the frame counts are from now.
     struct Death {
         int framesToEffect = -1;

@@ -58,15 +58,7 @@ protected:
 TEST_F(ThinLifeTest, DiesBelowZeroShowsItsEffectBlinksAndGivesItselfBack) {
     for (bool poolHasEffects : {true, false}) {
         SCOPED_TRACE(poolHasEffects ? "with death effects" : "pool out of death effects");
-        if (!poolHasEffects) {
-            game::ObjectPooler& pool = *game::ObjectPooler::SharedInstance();
-            std::erase_if(pool.itemsToPool,
-                          [](const game::ObjectPoolItem& i) { return i.objectToPool.name == "EFthindeath"; });
-            for (engine::GameObject* fx : scene().findAllWithTag("EFthindeath")) fx->destroy();
-            for (auto& copy : pool.pooledObjects)
-                if (copy && copy->tag() == "EFthindeath") copy->destroy();
-            frames(1);
-        }
+        if (!poolHasEffects) emptyPoolOf("EFthindeath");
         placeHero(40);
         ThinEnemy& thin = spawnThin(0);
         thin.deathTimer = 0;  // not reset at enable: the first life's blinking would count

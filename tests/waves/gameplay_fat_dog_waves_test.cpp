@@ -1,7 +1,9 @@
-// Fat and Dog in the real level's waves, run headless: the Grave ten-wave level brings them out
-// at their waves' spawn points, each in its spawn smoke; and the Winter five-wave level's first
-// Dog, beaten by the sword alone, clears its wave.
+// The enemies in the real level's waves, run headless: the Grave ten-wave level brings Fat, Dog
+// and the three Muzzis out at their waves' spawn points, each in its spawn smoke; the Winter
+// five-wave level's first Dog, beaten by the sword alone, clears its wave; and the Grave ten-wave
+// level's first wave, left to play, is a Hell Muzzi that stays where it came and shoots the hero.
 #include "actors/enemies/dog.h"
+#include "actors/enemies/muzzi_hell.h"
 #include "actors/hero/single_player.h"
 #include "app/game_setup.h"
 #include "engine/platform/ads.h"
@@ -12,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -64,7 +67,7 @@ std::ostream& operator<<(std::ostream& out, const Appearance& a) {
     return out << "wave " << a.wave << ": " << a.tag << " at " << a.point;
 }
 
-TEST_F(FatDogWaves, TheGraveTenWaveLevelBringsFatAndDogOutAtTheirWavesPointsInTheirSmoke) {
+TEST_F(FatDogWaves, TheGraveTenWaveLevelBringsItsEnemiesOutAtTheirWavesPointsInTheirSmoke) {
     start("GraveOnefloorTenWavesSingle", "WMGraveOnefloorObj", clearEvery(60, 130, 9));
     frames(60 + 130 * 9);
 
@@ -89,7 +92,7 @@ TEST_F(FatDogWaves, TheGraveTenWaveLevelBringsFatAndDogOutAtTheirWavesPointsInTh
     std::vector<Appearance> seen;
     for (const json& event : support::tracedEvents("activate")) {
         const std::string tag = event.value("tag", "");
-        if (tag != "Fat" && tag != "Dog") continue;
+        if (tag != "Fat" && tag != "Dog" && tag.rfind("Muzzi", 0) != 0) continue;
         const long frame = event.value("f", 0L);
         seen.push_back({waveOf(frame), tag, pointAt(event.value("x", 0.0), event.value("y", 0.0))});
         // In its first frame step: the frame it came in, or the next for a copy that never ran.
@@ -101,10 +104,17 @@ TEST_F(FatDogWaves, TheGraveTenWaveLevelBringsFatAndDogOutAtTheirWavesPointsInTh
         }
         EXPECT_TRUE(smoke) << seen.back() << ": no smoke as it came";
     }
-    EXPECT_EQ(seen, (std::vector<Appearance>{{2, "Fat", "L2"},
+    EXPECT_EQ(seen, (std::vector<Appearance>{{1, "MuzziHell", "R1"},
+                                             {2, "Fat", "L2"},
                                              {4, "Fat", "R1"},
                                              {4, "Dog", "R2"},
+                                             {5, "MuzziGreen", "R1"},
+                                             {6, "MuzziYellow", "R2"},
+                                             {6, "MuzziHell", "L1"},
+                                             {7, "MuzziHell", "R2"},
                                              {7, "Fat", "L2"},
+                                             {8, "MuzziHell", "L2"},
+                                             {8, "MuzziYellow", "R1"},
                                              {9, "Fat", "R1"},
                                              {9, "Dog", "L1"}}));
 }
@@ -155,6 +165,38 @@ TEST_F(FatDogWaves, TheWinterFiveWaveLevelsFirstDogComesPastTheBoxAndFallsToTheS
             secondWave = secondWave || (text.value("object", "") == "WaveText" && text.value("text", "") == "Wave 2");
     }
     EXPECT_TRUE(secondWave);
+}
+
+TEST_F(FatDogWaves, TheGraveTenWaveLevelsFirstHellMuzziStaysAtItsPointAndItsArrowsHomeOntoTheHero) {
+    start("GraveOnefloorTenWavesSingle", "WMGraveOnefloorObj");
+    game::Muzzihell* hell = nullptr;
+    for (int i = 0; i < 120 && !hell; ++i) {
+        frames(1);
+        hell = game::Muzzihell::Instance();
+    }
+    ASSERT_NE(hell, nullptr) << "wave 1 brings its Hell Muzzi";
+    const float pointX = scene().find("spawnPosRightOne")->transform().position().x;
+    game::SinglePlayer& hero = *game::SinglePlayer::Instance();
+    const float health = hero.healthstat.CurrentVal();
+    std::map<long, float> heroAt;  // by frame: each hit pushes it back a little
+    for (int i = 0; i < 60 * 8; ++i) {
+        frames(1);
+        heroAt[run->frame()] = hero.transform().position().x;
+    }
+
+    EXPECT_NEAR(hell->transform().position().x, pointX, 0.1f) << "it stays where it came";
+    // Every arrow leaves the bow, turns toward the standing hero and stops on it, 3 health each.
+    int loosed = 0, onTheHero = 0;
+    for (const json& event : support::tracedEvents("activate")) loosed += event.value("tag", "") == "MHbullet";
+    for (const json& event : support::tracedEvents("deactivate")) {
+        const auto at = heroAt.find(event.value("f", 0L));
+        if (event.value("tag", "") == "MHbullet" && at != heroAt.end())
+            onTheHero += std::fabs(event.value("x", 0.0) - at->second) < 1.0;
+    }
+    EXPECT_GE(loosed, 3);
+    EXPECT_GE(onTheHero, loosed - 1) << "all but the one still flying";
+    EXPECT_FLOAT_EQ(hero.healthstat.CurrentVal(), health - 3.0f * static_cast<float>(onTheHero));
+    EXPECT_FALSE(hero.brumkelisdead);
 }
 
 }  // namespace

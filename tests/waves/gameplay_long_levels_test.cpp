@@ -20,9 +20,6 @@ class LongLevels : public GamePlayWaves {
 protected:
     void SetUp() override {
         GamePlayWaves::SetUp();
-        // Bosses not built yet get inert stand-ins too, so their waves wait to be beaten.
-        for (const char* boss : {"BossB", "BossC"})
-            if (!engine::Templates::has(boss)) engine::Templates::define(boss, boss, [](engine::GameObject&) {});
         service.answer("/zup/zupfiles/saveg.php", 200, "");
         service.answer("/zup/zupfiles/upscre.php", 200, "successfully score updated");
     }

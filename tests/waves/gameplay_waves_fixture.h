@@ -1,7 +1,7 @@
 #pragma once
 // The real level scene run headless for the wave tests: the director of the level's world
 // switched on, the hero picked by its button, waves cleared by script, and what the trace, the
-// settings store and the web-service double saw. Kinds not built yet get inert stand-ins.
+// settings store and the web-service double saw.
 #include "actors/hero/single_player.h"
 #include "actors/level/score_manager.h"
 #include "app/game_setup.h"
@@ -29,9 +29,6 @@ protected:
         engine::Settings::reset();
         engine::Ads::reset();  // no video left loaded or showing by an earlier run
         app::registerGame();
-        // Kinds not built yet get inert stand-ins, so every wave has something to fight.
-        for (const char* tag : {"Thin", "Fat", "Dog", "MuzziYellow", "MuzziGreen", "MuzziHell", "BossA", "BossB", "BossC"})
-            if (!engine::Templates::has(tag)) engine::Templates::define(tag, tag, [](engine::GameObject&) {});
     }
     void TearDown() override {
         if (run) run->finish();
