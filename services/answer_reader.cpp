@@ -1,5 +1,7 @@
 #include "services/answer_reader.h"
 
+#include "engine/core/split.h"
+
 #include <charconv>
 #include <limits>
 
@@ -9,16 +11,8 @@ namespace {
 
 std::vector<std::string> splitAt(std::string_view text, char separator) {
     std::vector<std::string> pieces;
-    size_t begin = 0;
-    for (;;) {
-        size_t end = text.find(separator, begin);
-        if (end == std::string_view::npos) {
-            pieces.emplace_back(text.substr(begin));
-            return pieces;
-        }
-        pieces.emplace_back(text.substr(begin, end - begin));
-        begin = end + 1;
-    }
+    for (std::string_view piece : engine::splitAt(text, separator)) pieces.emplace_back(piece);
+    return pieces;
 }
 
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }

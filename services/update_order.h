@@ -15,6 +15,11 @@ inline constexpr int kLevelManager = -850;
 // The pause control writes the time scale before the hero and the directors, so that their
 // own writes of 0 (a broken box, a won level) hold for the frame.
 inline constexpr int kPause = -500;
+// The local play host reports what its thread did, and hands it the session's player id and
+// enemies, before the UDP client hands out what arrived: the trace then reads in order.
+inline constexpr int kLanHost = -110;
+// The UDP client of local play hands out what arrived before the session manager steps.
+inline constexpr int kUdpClient = -100;
 // The grab area refreshes boxdisabled before the hero and the enemies read it.
 inline constexpr int kGrabArea = -1;
 

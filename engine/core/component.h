@@ -48,6 +48,8 @@ public:
     virtual void onBecameInvisible() {}  // no camera sees this object's renderer any more
     virtual void onDisable() {}
     virtual void onDestroy() {}
+    // When the application quits (a headless run's end too), before any object is destroyed.
+    virtual void onApplicationQuit() {}
 
     // Adds what this component knows to a probe of its object (body velocity, animator state...).
     virtual void describe(nlohmann::json& /*probe*/) const {}

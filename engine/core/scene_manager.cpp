@@ -190,6 +190,14 @@ bool SceneManager::framesPaused() { return state().framesPaused; }
 
 void SceneManager::shutdown() {
     ManagerState& s = state();
+    if (s.active) {
+        // Components may still send their goodbyes; the objects are destroyed after all of them.
+        std::vector<Component*> quitting;
+        for (auto& object : s.active->objects())
+            for (auto& component : object->components())
+                if (component->isActiveAndEnabled()) quitting.push_back(component.get());
+        for (Component* component : quitting) component->onApplicationQuit();
+    }
     s.framesPaused = false;
     s.pending.reset();
     s.kept.clear();

@@ -65,7 +65,8 @@ public:
     // full-screen video pauses them as it would on a phone.
     static void pauseFrames(bool paused);
     static bool framesPaused();
-    // Ends the active scene and forgets registered scenes' state (not the registry).
+    // The application quits: every active component's onApplicationQuit, then the active scene
+    // ends; registered scenes' state is forgotten (not the registry).
     static void shutdown();
     // Forgets everything, the registry included (tests).
     static void resetAll();

@@ -115,4 +115,10 @@ std::string firstCodePoints(std::string_view text, size_t count) {
     return std::string(text.substr(0, i));
 }
 
+std::string cutToBytes(std::string_view text, size_t maxBytes) {
+    size_t end = 0;
+    for (size_t i = 0; i < text.size() && readCodePoint(text, i) && i <= maxBytes;) end = i;
+    return std::string(text.substr(0, end));
+}
+
 }  // namespace engine::utf8

@@ -20,5 +20,8 @@ void append(std::string& out, char32_t codePoint);
 size_t length(std::string_view text);          // in code points
 std::string dropLast(std::string_view text);    // without its last code point
 std::string firstCodePoints(std::string_view text, size_t count);
+// The longest start of the text that is well formed and fits in `maxBytes`, cut between
+// characters.
+std::string cutToBytes(std::string_view text, size_t maxBytes);
 
 }  // namespace engine::utf8

@@ -4,6 +4,7 @@
 #include "engine/platform/ads.h"
 #include "engine/platform/app_info.h"
 #include "engine/platform/environment.h"
+#include "engine/platform/lan_network.h"
 #include "engine/platform/links.h"
 #include "engine/platform/settings.h"
 #include "engine/platform/web.h"
@@ -27,6 +28,7 @@ std::string Platform::start(const RunConfig& config) {
     WebServices::set(config.webService.empty() ? environmentText("GAME_WEB_SERVICE") : config.webService,
                      config.geoService.empty() ? environmentText("GAME_GEO_SERVICE") : config.geoService,
                      config.probeUrl.empty() ? environmentText("GAME_PROBE_URL") : config.probeUrl);
+    LanNetwork::configure(config.lan);
     AppInfo::configureFromEnvironment();
     Ads::configure(AdsConfig::fromEnvironment());
     // A headless run (tests, CI) never starts a browser.

@@ -1,8 +1,9 @@
 #pragma once
 // The platform module's part in a run: at the start it opens the settings store (a --userdir
 // that cannot be made or used stops the run), applies the command line's settings and reads the
-// services' configuration; at the end it saves the store, waits for the write and abandons web
-// transfers. Also the script commands "set KEY VALUE" and "wait-web".
+// services' configuration (the local network's address among them, lan_network.h); at the end it
+// saves the store, waits for the write and abandons web transfers. Also the script commands
+// "set KEY VALUE" and "wait-web".
 //
 // Configuration beyond RunConfig, from the environment: GAME_WEB_SERVICE, GAME_GEO_SERVICE,
 // GAME_PROBE_URL (when the command line gives none), GAME_PACKAGE_ID, GAME_VERSION, GAME_AD_*.

@@ -1,4 +1,5 @@
 #include "engine/runner/extensions.h"
+#include "engine/runner/realtime.h"
 #include "engine/ui/install.h"
 
 // Each engine module that takes part in a run declares its install function here.
@@ -12,6 +13,7 @@ void installModules() {
     installed = true;
     installPlatform();
     installPresentation();
+    installRealtimePacing();
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/runner/options.h"
 
 #include "engine/core/scene_manager.h"
+#include "engine/runner/lan_options.h"
 #include "engine/runner/user_text.h"
 
 #include <CLI/CLI.hpp>
@@ -18,6 +19,7 @@ struct TypedOptions {
     std::string scene, frames, frameTime, seed, script, trace, userDir;
     std::string webService, geoService, probeUrl;
     std::vector<std::string> settings, settingStrings, screenshots;
+    LanTypedOptions lan;
 };
 
 constexpr const char* kHeadlessOnly[] = {"--frames", "--frame-time", "--script", "--screenshot"};
@@ -139,7 +141,7 @@ std::string convert(const TypedOptions& typed, const CLI::App& app, const Enviro
         for (const char* option : kHeadlessOnly)
             if (given(option))
                 return std::string(option) + " works only with --headless (a window runs until the player quits)";
-    return "";
+    return convertLanOptions(typed.lan, app, environment, config);
 }
 
 }  // namespace
@@ -156,7 +158,8 @@ ParsedOptions parseOptions(const std::vector<std::string>& args, const Environme
     CLI::App app{"A side-on 2D wave-based action game.", "game"};
     app.footer(
         "Environment: GAME_WEB_SERVICE, GAME_GEO_SERVICE and GAME_PROBE_URL give the service\n"
-        "addresses when --web-service, --geo-service and --probe-url are absent.");
+        "addresses when --web-service, --geo-service and --probe-url are absent; GAME_LAN_ADDRESS\n"
+        "gives the local network address when --lan-address is absent.");
     TypedOptions typed;
     app.add_flag("--headless", typed.headless, "Run without a window, at a fixed frame time");
     app.add_option("--scene", typed.scene, "The scene to start in (default: the game's first scene)")
@@ -178,6 +181,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& args, const Environme
     app.add_option("--web-service", typed.webService, "Base address of the game's web service")->type_name("URL");
     app.add_option("--geo-service", typed.geoService, "Base address of the IP geolocation service")->type_name("URL");
     app.add_option("--probe-url", typed.probeUrl, "Address of the connectivity probe")->type_name("URL");
+    addLanOptions(app, typed.lan);
 
     ParsedOptions result;
     try {

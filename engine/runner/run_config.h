@@ -2,6 +2,8 @@
 // The options of one run of the game, as the command line and the environment give them.
 // Every engine module reads what concerns it from here when the run starts.
 
+#include "engine/runner/lan_config.h"
+
 #include <optional>
 #include <string>
 #include <utility>
@@ -29,6 +31,8 @@ struct RunConfig {
     std::string webService;    // base address of the game's web service
     std::string geoService;    // base address of the IP geolocation service
     std::string probeUrl;      // the connectivity probe's address
+    LanConfig lan;             // local network play
+    bool realtime = false;     // headless: frames keep pace with the clock (two runs can talk)
 };
 
 }  // namespace engine

@@ -10,6 +10,10 @@ namespace engine {
 class Text;
 }
 
+namespace game::levels {
+struct Level;
+}
+
 namespace scenes::gameplay {
 
 struct GamePlayParts {
@@ -53,6 +57,9 @@ struct GamePlayParts {
 };
 
 void build(engine::Scene& scene);
+// The level "SelectedLevel" names when it is one of the network mode (build() then makes the
+// network match's parts), else nullptr.
+const game::levels::Level* networkMatchLevel();
 
 // The parts, in the order build() runs them.
 void buildLevel(engine::Scene& scene, GamePlayParts& parts);         // ground, walls, zones, the screen
@@ -63,5 +70,8 @@ void buildHeroes(engine::Scene& scene, GamePlayParts& parts);        // heroes, 
 void buildPoolAndScore(engine::Scene& scene, GamePlayParts& parts);  // pool, score keeper, progress upload
 void buildLevelControl(engine::Scene& scene, GamePlayParts& parts);  // box, pause, panels, level manager, ads
 void buildDirectors(engine::Scene& scene, GamePlayParts& parts);     // the wave directors
+// After the level, its backdrops and its sky in a network match, in place of the rest.
+void buildNetworkMatch(engine::Scene& scene, GamePlayParts& parts,
+                       const game::levels::Level& level);  // session, host, lobby, match screens
 
 }  // namespace scenes::gameplay

@@ -27,7 +27,6 @@ using engine::Vec2;
 using engine::Vec3;
 
 constexpr Vec3 kHeroStart{-4.0f, -2.2f, 0.0f};
-constexpr Vec3 kCameraStart{-4.0f, 0.0f, -10.0f};
 
 using kit::element;
 

@@ -20,5 +20,7 @@ inline constexpr engine::Vec2 kCryptCentre{kCryptLeft + kCryptWidth / 2, kGround
 // The mausoleum whose darkness tints whoever stands in it; it stands on the ground at this x.
 inline constexpr float kMausoleumX = 7.5f;
 inline constexpr engine::Vec2 kMausoleumSize{3.4f, 3.6f};
+// Where the level's cameras stand before they follow a hero.
+inline constexpr engine::Vec3 kCameraStart{-4.0f, 0.0f, -10.0f};
 
 }  // namespace scenes::gameplay

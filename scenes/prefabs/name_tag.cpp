@@ -1,5 +1,6 @@
 #include "scenes/prefabs/name_tag.h"
 
+#include "actors/hero/follow.h"
 #include "engine/core/engine.h"
 #include "engine/render/text_renderer.h"
 #include "frontend/player_name.h"
@@ -19,6 +20,7 @@ void registerNameTag() {
         text.setColor(kNameColor);
         text.setVisualOrder(true);  // the shaper lays the name out already
         root.addComponent<game::PlayerName>();
+        root.addComponent<game::Follow>();  // the session sets its hero as the target
     });
 }
 

@@ -90,6 +90,14 @@ std::string readFile(const std::filesystem::path& path) {
     return text.str();
 }
 
+engine::EnvironmentLookup fakeEnvironment(std::map<std::string, std::string> values) {
+    return [values](const std::string& name) -> std::optional<std::string> {
+        auto it = values.find(name);
+        if (it == values.end()) return std::nullopt;
+        return it->second;
+    };
+}
+
 void registerArena() {
     inputSamples().clear();
     walkerFrameCall() = nullptr;

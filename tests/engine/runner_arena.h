@@ -4,12 +4,14 @@
 // runs a routine that makes a "Spark" at a random x every 0.25 s, each gone after 0.5 s; two
 // active "Enemy" objects, one inactive, and an inactive "Hidden".
 
+#include "engine/runner/options.h"
 #include "engine/runner/run_config.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,9 @@ std::function<void(long frame)>& walkerFrameCall();
 std::filesystem::path scratchFile(const std::string& name);
 void removeScratchFiles();
 std::string readFile(const std::filesystem::path& path);
+
+// An environment that holds exactly these variables.
+engine::EnvironmentLookup fakeEnvironment(std::map<std::string, std::string> values);
 
 // Registers the scenes "Arena" (the first scene) and "Empty"; clears the samples and the call.
 void registerArena();

@@ -14,11 +14,7 @@ using engine::parseOptions;
 class RunnerOptions : public runner_test::ArenaTest {
 protected:
     static engine::EnvironmentLookup environment(std::map<std::string, std::string> values) {
-        return [values](const std::string& name) -> std::optional<std::string> {
-            auto it = values.find(name);
-            if (it == values.end()) return std::nullopt;
-            return it->second;
-        };
+        return runner_test::fakeEnvironment(std::move(values));
     }
     static engine::EnvironmentLookup noEnvironment() { return environment({}); }
 };

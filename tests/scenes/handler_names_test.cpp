@@ -4,6 +4,7 @@
 #include "app/game_setup.h"
 #include "engine/animation/animator.h"
 #include "engine/core/engine.h"
+#include "engine/platform/settings.h"
 #include "engine/ui/button.h"
 #include "tests/support/headless.h"
 
@@ -48,10 +49,16 @@ TEST(HandlerNames, EveryClipEventAndButtonOfEverySceneAndTemplateNamesAHandlerTh
     app::registerGame();
     Survey survey;
     const std::vector<std::string> scenes = engine::SceneManager::sceneNames();
+    engine::Settings::setString("SelectedLevel", "");  // the single-player level, whatever ran before
     for (const std::string& name : scenes) {
         ASSERT_TRUE(engine::SceneManager::load(name)) << name;
         survey.look(*engine::SceneManager::active(), "scene " + name);
     }
+    // The level of a network match is built of other parts.
+    engine::Settings::setString("SelectedLevel", "SpringOnefloorFiveWavesMultiOnline");
+    ASSERT_TRUE(engine::SceneManager::load("GamePlay"));
+    survey.look(*engine::SceneManager::active(), "scene GamePlay of a network match");
+    engine::Settings::setString("SelectedLevel", "");
     // Every template once, each as its own copy.
     const std::vector<std::string> templates = engine::Templates::names();
     engine::SceneManager::registerScene("EveryTemplate", [&templates](engine::Scene& scene) {

@@ -4,6 +4,8 @@
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
 #include "engine/platform/ads.h"
+#include "engine/platform/lan_network.h"
+#include "engine/platform/udp_socket.h"
 #include "engine/platform/web.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +23,11 @@ void resetEngine() {
     engine::Input::reset();
     engine::Time::reset();
     engine::Ads::reset();  // a video loaded or showing must not carry into the next run
+    // Tests reach no real network: loopback only, whatever a run configures.
+    engine::LoopbackGuard::force();
+    engine::LanConfig lan;
+    lan.address = kTestLanAddress;
+    engine::LanNetwork::configure(lan);
 }
 
 std::unique_ptr<engine::HeadlessRun> startHeadless(const std::string& scene, std::string_view script,
@@ -28,6 +35,8 @@ std::unique_ptr<engine::HeadlessRun> startHeadless(const std::string& scene, std
     if (!engine::SceneManager::has(scene)) app::registerGame();
     config.headless = true;
     config.scene = scene;
+    engine::LoopbackGuard::force();
+    if (config.lan.address.empty()) config.lan.address = kTestLanAddress;
     if (config.userDir.empty()) {
         // Each run gets settings of its own, never the player's.
         std::string pattern = (std::filesystem::temp_directory_path() / "game-test-XXXXXX").string();

@@ -1,0 +1,25 @@
+#include "network/net_thin.h"
+
+#include "engine/animation/animator.h"
+#include "network/rotation.h"
+
+#include <nlohmann/json.hpp>
+
+namespace game {
+
+void NetThin::UpdatePosition(engine::Vec3 position) { transform().setPosition(position); }
+
+void NetThin::UpdateRotation(const Quaternion& rotation) { applyRotation(transform(), rotation); }
+
+void NetThin::UpdateAnimator(const std::string& name) {
+    if (!gameObject().getComponent<engine::Animator>()) return;
+    current_animation = name;
+}
+
+void NetThin::describe(nlohmann::json& probe) const {
+    probe["id"] = id;
+    probe["currentEnergy"] = currentEnergy;
+    probe["current_animation"] = current_animation;
+}
+
+}  // namespace game

@@ -1,0 +1,146 @@
+// The level scene "GamePlay" of a network match: what it is made of, the lobby's controls by
+// their handlers, the objects kept for the whole run, and the first player to join hosting.
+#include "actors/hero/single_player.h"
+#include "actors/level/object_pooler.h"
+#include "engine/core/engine.h"
+#include "engine/runner/runner.h"
+#include "network/button_choose_manager.h"
+#include "network/game_manager.h"
+#include "network/my_network_manager.h"
+#include "network/server.h"
+#include "network/shooter_canvas_manager.h"
+#include "tests/support/headless.h"
+#include "tests/support/log_capture.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+
+namespace {
+
+// A port nothing holds now, for this test's host alone (tests run side by side).
+int freePort() {
+    std::string error;
+    return engine::UdpSocket::open({}, error).localPort();
+}
+
+class NetworkLevel : public ::testing::Test {
+protected:
+    void SetUp() override {
+        support::resetEngine();
+        engine::RunConfig config;
+        config.settingStrings = {{"SelectedLevel", "SpringOnefloorFiveWavesMultiOnline"}};
+        config.lan.port = freePort();
+        run = support::startHeadless("GamePlay", {}, config);
+        frames(1);
+    }
+    void TearDown() override {
+        if (run) run->finish();
+        support::resetEngine();
+    }
+    void press(const std::string& handler) {
+        ASSERT_TRUE(run->queueScript(std::to_string(run->frame() + 1) + " press " + handler)) << run->error();
+        frames(1);
+    }
+    void frames(long n) { ASSERT_EQ(run->step(n), n) << run->error(); }
+    engine::Scene& scene() { return *engine::SceneManager::active(); }
+    static bool traced(const std::string& ev, const std::string& text) {
+        for (const auto& e : support::tracedEvents(ev))
+            if (e.value("text", "") == text) return true;
+        return false;
+    }
+
+    testsupport::LogCapture log;
+    std::unique_ptr<engine::HeadlessRun> run;
+};
+
+TEST_F(NetworkLevel, AMatchHasTheSessionTheHostAndTheLobbyButNoneOfTheSinglePlayerParts) {
+    engine::GameObject* network = scene().find("NetworkManager");
+    ASSERT_NE(network, nullptr);
+    EXPECT_EQ(&game::MyNetworkManager::instance->gameObject(), network);
+    EXPECT_EQ(&game::Server::instance->gameObject(), network);
+    EXPECT_TRUE(game::MyNetworkManager::instance->udpClient->client.isConnected());
+    ASSERT_TRUE(game::GameManager::instance);
+    ASSERT_TRUE(game::ShooterCanvasManager::instance);
+    EXPECT_TRUE(game::MyNetworkManager::instance->camera2DFollow);
+    EXPECT_EQ(game::MyNetworkManager::instance->txtPlayerNamePref.name, "PlayerNameTag");
+    EXPECT_TRUE(game::MyNetworkManager::instance->showName);
+
+    game::ShooterCanvasManager& canvas = *game::ShooterCanvasManager::instance;
+    EXPECT_TRUE(canvas.HUDLobby->activeInHierarchy());
+    EXPECT_FALSE(canvas.gameCanvas->activeSelf());
+    EXPECT_FALSE(canvas.alertgameDialog->activeSelf());
+    EXPECT_FALSE(canvas.loadingImg->activeSelf());
+    EXPECT_EQ(canvas.spriteFacesPref.size(), 2u);
+    for (auto* field : {&canvas.txtSearchServerStatus, &canvas.txtLog, &canvas.alertDialogText,
+                        &canvas.txtLocalPlayerName, &canvas.txtNetworkPlayerName, &canvas.txtLocalPlayerHealth,
+                        &canvas.txtNetworkPlayerHealth, &canvas.enemytxt})
+        EXPECT_TRUE(*field);
+    EXPECT_TRUE(canvas.inputLogin && canvas.localPlayerImg && canvas.networkPlayerImg && canvas.enemySlider);
+
+    EXPECT_TRUE(scene().find("BGSpringOneFloor")) << "the chosen world behind the match";
+    EXPECT_FALSE(scene().find("BGGraveOnefloor"));
+    EXPECT_EQ(scene().findFirst<game::SinglePlayer>(), nullptr);
+    EXPECT_EQ(scene().findAll<game::ObjectPooler>(true).size(), 0u);
+    EXPECT_EQ(scene().findIncludingInactive("displayWave"), nullptr);
+    EXPECT_EQ(scene().findIncludingInactive("pausepanel"), nullptr);
+}
+
+TEST_F(NetworkLevel, TheLobbysControlsAnswerToTheirHandlers) {
+    game::ButtonChooseManager& chooser = *game::ButtonChooseManager::instance;
+    EXPECT_EQ(chooser.txtCharName->text(), "brumkel");
+    press("NextAvatar");
+    frames(1);  // the preview's animator takes the trigger
+    EXPECT_EQ(chooser.txtCharName->text(), "pesadaiee");
+    EXPECT_TRUE(scene().find("pesadaiee"));
+    EXPECT_FALSE(scene().find("brumkel"));
+    press("PrevAvatar");
+    frames(1);
+    EXPECT_EQ(chooser.currentAvatar, 0);
+    EXPECT_TRUE(scene().find("brumkel"));
+
+    game::ShooterCanvasManager::instance->ShowAlertDialog("YOU WIN!!!");
+    press("CloseAlertDialog");
+    EXPECT_FALSE(game::ShooterCanvasManager::instance->alertgameDialog->activeSelf());
+}
+
+TEST_F(NetworkLevel, TheFirstToJoinHostsAndItsOwnJoinGetsSpawnPointZero) {
+    press("EmitJoinGame");
+    ASSERT_TRUE(game::Server::instance->serverRunning);
+    const std::string id = [&] {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (game::MyNetworkManager::instance->myId.empty()) {
+            if (std::chrono::steady_clock::now() > deadline) return std::string();
+            frames(1);
+        }
+        return game::MyNetworkManager::instance->myId;
+    }();
+    ASSERT_FALSE(id.empty()) << "the own host never answered";
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!traced("udp-receive", "JOIN_SUCCESS:" + id + "::0:0")) {
+        ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "no JOIN_SUCCESS";
+        frames(1);
+    }
+    frames(1);  // the host's thread reports what it did at the start of a frame
+    EXPECT_TRUE(traced("udp-receive", "JOIN_GAME:" + id + "::0"));
+    // Until the network heroes come, the scene has no hero for the answer to make.
+    bool dropped = false;
+    for (const auto& e : support::tracedEvents("udp-drop"))
+        dropped = dropped || e["reason"] == "no hero template for avatar 0";
+    EXPECT_TRUE(dropped);
+}
+
+TEST_F(NetworkLevel, TheSessionTheHostAndTheScreensStayForTheWholeRun) {
+    engine::GameObject* network = scene().find("NetworkManager");
+    engine::GameObject* canvas = &game::ShooterCanvasManager::instance->gameObject();
+    ASSERT_TRUE(run->queueScript(std::to_string(run->frame() + 1) + " load GamePlay"));
+    frames(3);
+    EXPECT_EQ(scene().find("NetworkManager"), network);
+    EXPECT_EQ(&game::ShooterCanvasManager::instance->gameObject(), canvas);
+    int managers = 0;
+    for (const auto& object : scene().objects()) managers += object->name() == "NetworkManager" ? 1 : 0;
+    EXPECT_EQ(managers, 1) << "the new scene's copy removed itself";
+}
+
+}  // namespace
