@@ -154,13 +154,7 @@ int EnemyArena::points() const {
 void EnemyArena::markTrace() { traceMark_ = engine::Trace::collected().size(); }
 
 int EnemyArena::fired(const std::string& object, const std::string& trigger) const {
-    const auto& events = engine::Trace::collected();
-    int count = 0;
-    for (size_t i = traceMark_; i < events.size(); ++i)
-        if (events[i].value("ev", "") == "trigger" && events[i].value("object", "") == object &&
-            events[i].value("trigger", "") == trigger)
-            ++count;
-    return count;
+    return support::triggersFired(object, trigger, traceMark_);
 }
 
 std::vector<nlohmann::json> EnemyArena::soundsSinceMark() const {
