@@ -1,6 +1,7 @@
 #pragma once
 // The level camera: follows the hero with a damped motion, leads it by a few units in the
-// direction it walks, and stays inside the level's fixed bounds.
+// direction it walks, and stays inside the level's fixed bounds. Given a second hero it follows
+// the point between the two and draws back as far as it must to show both.
 
 #include "engine/core/engine.h"
 
@@ -19,6 +20,9 @@ public:
     engine::Vec3 lookAheadPos;
     engine::Vec2 maxXAndY{5.3f, 0.8f};
     engine::Vec2 minXAndY{-14.0f, 0.0f};
+    engine::Handle<engine::GameObject> secondTarget;
+    float viewMargin = 2.5f;      // kept free beside the outer hero
+    float maxViewWidth = 36.5f;   // the widest view: the level between its walls
 
     void SetTarget(engine::GameObject& newTarget);
 
@@ -28,6 +32,10 @@ public:
 
 private:
     void takeTarget(engine::GameObject& newTarget);
+    // The point to follow; with a second hero the camera's view widens to hold both, and the
+    // returned growth of the half view (width, height) narrows the bounds the centre keeps to.
+    engine::Vec3 followedPoint(engine::Vec2& viewGrowth);
+    float baseSize_ = 0;
 };
 
 }  // namespace game
