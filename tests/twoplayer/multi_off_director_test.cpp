@@ -274,9 +274,11 @@ TEST_F(TwoPlayerArena, TheThreeLevelEnds) {
                 EXPECT_EQ(engine::Time::frameCount() - firstCleared, 120);
                 EXPECT_EQ(engine::Time::timeScale(), 0.0f);
                 EXPECT_FALSE(d_->waveStage(row.waves));
-                // The pause control lets time run again from the next frame on.
+                // The pause control lets time run again from the next frame on, and the countdown
+                // left below 0 is raised to 0.
                 frames(1);
                 EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+                EXPECT_EQ(d_->waveTimer, 0.0f);
             }
             // Once won, the time stop (of the fifty-wave level: in every frame) and the panel hold.
             bool held = true;
