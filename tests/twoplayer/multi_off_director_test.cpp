@@ -102,6 +102,13 @@ TEST_F(TwoPlayerArena, TheLevelChoiceWaitsForThePickAndSetsOneLevelOrNone) {
         EXPECT_EQ(d_->tenWaveLevel, row.waves == 10);
         EXPECT_EQ(d_->twentyWaveLevel, row.waves == 20);
         EXPECT_EQ(d_->fiftyWaveLevel, row.waves == 50);
+        // A probe shows the choice under the director's own names, and no five-wave level.
+        nlohmann::json probe;
+        d_->describe(probe);
+        EXPECT_EQ(probe.value("tenWaveLevel", false), row.waves == 10);
+        EXPECT_EQ(probe.value("fiftyWaveLevel", false), row.waves == 50);
+        EXPECT_EQ(probe.value("waveStage", -1), 1);
+        EXPECT_FALSE(probe.contains("fiveWaveLevel") || probe.contains("fiveWaves") || probe.contains("waveNumber"));
         const size_t chosen = traceMark();
         frames(1);
         if (row.waves == 0) {
