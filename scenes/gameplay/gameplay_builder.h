@@ -23,6 +23,10 @@ namespace game::levels {
 struct Level;
 }
 
+namespace game::waves {
+class WaveDirector;
+}
+
 namespace scenes::gameplay {
 
 struct GamePlayParts {
@@ -95,6 +99,14 @@ LevelKeeping buildBoxAndTexts(engine::Scene& scene, GamePlayParts& parts);   // 
 void buildPauseAndGameOver(engine::Scene& scene, GamePlayParts& parts,       // broken box, pause, game over
                            LevelKeeping& keeping);
 void buildAds(engine::Scene& scene, GamePlayParts& parts);                    // the ad offer, free coins
+
+// The spawn points (R1, R2, L1, L2, B1, B2), where an enemy stands on the ground, and the wiring
+// every director shares: the spawn points, the wave text, the music, the ad offer, the win panel.
+struct SpawnPoints {
+    engine::GameObject* at[6] = {};  // R1, R2, L1, L2, B1, B2
+};
+SpawnPoints buildSpawnPoints(engine::Scene& scene);
+void wireDirector(game::waves::WaveDirector& director, const SpawnPoints& points, const GamePlayParts& parts);
 
 // After the level, its backdrops and its sky in a network match, in place of the rest.
 void buildNetworkMatch(engine::Scene& scene, GamePlayParts& parts,

@@ -6,6 +6,8 @@
 #include "scenes/gameplay/pool_items.h"
 #include "scenes/kit/scene_kit.h"
 #include "services/sound_setting.h"
+#include "twoplayer/level_manager_multi_off.h"
+#include "twoplayer/multi_off_wm_spring_one_floor.h"
 
 namespace scenes::multioff {
 namespace {
@@ -41,6 +43,11 @@ void build(engine::Scene& scene) {
     gameplay::buildPauseAndGameOver(scene, parts, keeping);
     buildWin(parts, keeping);
     gameplay::buildAds(scene, parts);
+
+    scene.create("LevelManagerMultiOff").addComponent<game::LevelManagerMultiOff>();
+    const gameplay::SpawnPoints points = gameplay::buildSpawnPoints(scene);
+    auto& director = scene.create("MultiOffWMSpringOneFloor").addComponent<game::MultiOffWMSpringOneFloor>();
+    gameplay::wireDirector(director, points, parts);
 }
 
 }  // namespace scenes::multioff
