@@ -12,6 +12,8 @@ namespace engine {
 namespace {
 
 constexpr float kStickDeadZone = 0.25f;
+constexpr std::array<std::string_view, Gamepads::kButtons> kButtonNames = {
+    "A", "B", "X", "Y", "LB", "RB", "Back", "Start", "Left", "Right", "Up", "Down"};
 
 struct Pad {
     int seat = 0;
@@ -123,9 +125,15 @@ void Gamepads::setButton(int id, Button button, bool down) {
 void Gamepads::reset() { pads().clear(); }
 
 std::string Gamepads::padKey(int seat, Button button) {
-    static constexpr std::array<const char*, kButtons> kNames = {"A",    "B",     "X",    "Y",     "LB", "RB",
-                                                                 "Back", "Start", "Left", "Right", "Up", "Down"};
-    return "Pad" + std::to_string(seat) + kNames[static_cast<size_t>(button)];
+    std::string key = "Pad" + std::to_string(seat);
+    key += kButtonNames[static_cast<size_t>(button)];
+    return key;
+}
+
+std::optional<Gamepads::Button> Gamepads::buttonNamed(std::string_view name) {
+    for (size_t b = 0; b < kButtonNames.size(); ++b)
+        if (name == kButtonNames[b]) return static_cast<Button>(b);
+    return std::nullopt;
 }
 
 }  // namespace engine

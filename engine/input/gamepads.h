@@ -8,7 +8,9 @@
 // (padKey). The window's SDL events arrive here through SdlInput; tests call it directly.
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -34,6 +36,8 @@ public:
     // The key a seated pad's button holds: "Pad" + seat + "A", "B", "X", "Y", "LB", "RB", "Back",
     // "Start", "Left", "Right", "Up", "Down".
     static std::string padKey(int seat, Button button);
+    // The button of that name ("A", "LB", "Down"...), as in padKey.
+    static std::optional<Button> buttonNamed(std::string_view name);
 };
 
 }  // namespace engine
