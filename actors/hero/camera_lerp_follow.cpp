@@ -1,8 +1,8 @@
 #include "actors/hero/camera_lerp_follow.h"
 
+#include "actors/hero/single_player.h"
 #include "engine/render/camera.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace game {
@@ -24,37 +24,52 @@ void CameraLerpFollow::SetTarget(engine::GameObject& newTarget) {
 void CameraLerpFollow::onStart() {
     maxXAndY = {5.3f, 0.8f};
     minXAndY = {-14.0f, 0.0f};
-    if (const auto* camera = gameObject().getComponent<engine::Camera>()) baseSize_ = camera->orthographicSize();
     if (!target) return;
     takeTarget(*target);
     // The hero in play, if any; the measures above stay those of the scene's target.
     if (engine::GameObject* player = scene().findWithTag("Player")) target = player;
 }
 
-engine::Vec3 CameraLerpFollow::followedPoint(engine::Vec2& viewGrowth) {
-    viewGrowth = {0, 0};
-    const engine::Vec3 first = target->transform().position();
-    auto* camera = gameObject().getComponent<engine::Camera>();
-    if (!secondTarget || !secondTarget->activeInHierarchy() || !camera || baseSize_ <= 0) return first;
-    const engine::Vec3 second = secondTarget->transform().position();
+std::vector<engine::GameObject*> CameraLerpFollow::heroesInPlay() const {
+    std::vector<engine::GameObject*> heroes;
+    for (const engine::Handle<engine::GameObject>* hero : {&target, &secondTarget})
+        if (*hero && (*hero)->activeInHierarchy() && !(*hero)->compareTag(SinglePlayer::kOutOfPlayTag))
+            heroes.push_back(hero->get());
+    return heroes;
+}
+
+engine::Vec3 CameraLerpFollow::followedPoint() const {
+    if (!secondTarget) return target->transform().position();
+    const std::vector<engine::GameObject*> heroes = heroesInPlay();
+    if (heroes.empty()) return target->transform().position();
+    engine::Vec3 sum;
+    for (engine::GameObject* hero : heroes) sum = sum + hero->transform().position();
+    return sum * (1.0f / static_cast<float>(heroes.size()));
+}
+
+void CameraLerpFollow::holdHeroesInView() {
+    const auto* camera = gameObject().getComponent<engine::Camera>();
+    if (!secondTarget || !camera) return;
     const engine::Bounds view = camera->viewBounds();
-    const float aspect = (view.max.x - view.min.x) / (2 * camera->orthographicSize());
-    const float neededHalfWidth = std::fabs(first.x - second.x) / 2 + viewMargin;
-    const float size = engine::math::clamp(neededHalfWidth / aspect, baseSize_,
-                                           std::max(baseSize_, maxViewWidth / 2 / aspect));
-    camera->setOrthographicSize(size);
-    viewGrowth = {(size - baseSize_) * aspect, size - baseSize_};
-    return (first + second) * 0.5f;
+    for (engine::GameObject* hero : heroesInPlay()) {
+        engine::Vec3 at = hero->transform().position();
+        const float held = engine::math::clamp(at.x, view.min.x + edgeMargin, view.max.x - edgeMargin);
+        if (held == at.x) continue;
+        at.x = held;
+        hero->transform().setPosition(at);
+    }
 }
 
 void CameraLerpFollow::onLateUpdate() {
     if (!target) return;
-    engine::Vec2 growth;
-    const engine::Vec3 targetPosition = followedPoint(growth);
+    const engine::Vec3 targetPosition = followedPoint();
     const float dt = engine::Time::deltaTime();
 
     const float dx = targetPosition.x - lastTargetPosition.x;
-    if (std::fabs(dx) > lookAheadMoveThreshold) {
+    // Between two heroes it leads neither: a lead would drag the one behind along.
+    if (secondTarget) {
+        lookAheadPos = {};
+    } else if (std::fabs(dx) > lookAheadMoveThreshold) {
         lookAheadPos = {lookAheadFactor * engine::math::sign(dx), 0, 0};
     } else {
         lookAheadPos = engine::math::moveTowards(lookAheadPos, {}, lookAheadReturnSpeed * dt);
@@ -62,12 +77,10 @@ void CameraLerpFollow::onLateUpdate() {
 
     const engine::Vec3 goal = targetPosition + lookAheadPos + engine::Vec3{0, 0, offsetZ};
     engine::Vec3 next = engine::math::smoothDamp(transform().position(), goal, currentVelocity, damping, dt);
-    // A wider view keeps its edges inside the level's: its centre has less room, and it rises
-    // as much as it grows, so the ground stays where it was on screen.
-    const float left = minXAndY.x + growth.x, right = maxXAndY.x - growth.x;
-    next.x = left <= right ? engine::math::clamp(next.x, left, right) : (minXAndY.x + maxXAndY.x) / 2;
-    next.y = engine::math::clamp(next.y, minXAndY.y + growth.y, maxXAndY.y + growth.y);
+    next.x = engine::math::clamp(next.x, minXAndY.x, maxXAndY.x);
+    next.y = engine::math::clamp(next.y, minXAndY.y, maxXAndY.y);
     transform().setPosition(next);
+    holdHeroesInView();
 
     lastTargetPosition = targetPosition;
 }

@@ -1,9 +1,11 @@
 #pragma once
 // The level camera: follows the hero with a damped motion, leads it by a few units in the
 // direction it walks, and stays inside the level's fixed bounds. Given a second hero it follows
-// the point between the two and draws back as far as it must to show both.
+// the point between the heroes in play and keeps both in its view: a hero stops at its edge.
 
 #include "engine/core/engine.h"
+
+#include <vector>
 
 namespace game {
 
@@ -21,8 +23,7 @@ public:
     engine::Vec2 maxXAndY{5.3f, 0.8f};
     engine::Vec2 minXAndY{-14.0f, 0.0f};
     engine::Handle<engine::GameObject> secondTarget;
-    float viewMargin = 2.5f;      // kept free beside the outer hero
-    float maxViewWidth = 36.5f;   // the widest view: the level between its walls
+    float edgeMargin = 0.8f;  // between a hero held in view and the view's edge
 
     void SetTarget(engine::GameObject& newTarget);
 
@@ -32,10 +33,10 @@ public:
 
 private:
     void takeTarget(engine::GameObject& newTarget);
-    // The point to follow; with a second hero the camera's view widens to hold both, and the
-    // returned growth of the half view (width, height) narrows the bounds the centre keeps to.
-    engine::Vec3 followedPoint(engine::Vec2& viewGrowth);
-    float baseSize_ = 0;
+    // The hero, or with a second one the point between those in play (a dead hero is out).
+    engine::Vec3 followedPoint() const;
+    std::vector<engine::GameObject*> heroesInPlay() const;
+    void holdHeroesInView();
 };
 
 }  // namespace game

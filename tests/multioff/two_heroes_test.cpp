@@ -4,6 +4,7 @@
 #include "actors/hero/grab.h"
 #include "engine/input/gamepads.h"
 #include "engine/physics/box_collider.h"
+#include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "tests/multioff/multioff_scene.h"
 
@@ -195,6 +196,38 @@ TEST_F(MultiOffScene, ADeadHeroLeavesPlayAndTheGameIsOverOnceBothAreDead) {
     EXPECT_EQ(heroTwo().gameObject().tag(), "Untagged");
     frames(150);  // the panel comes within one delay of the second death
     EXPECT_TRUE(panel.activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MultiOffScene, OneCameraKeepsBothHeroesInViewAndADeadHeroHoldsNobodyBack) {
+    start();
+    const auto* camera = object("brumcamera").getComponent<engine::Camera>();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_FALSE(object("pdcamera").activeSelf());
+    auto inView = [&](const game::SinglePlayer& hero) {
+        const engine::Bounds view = camera->viewBounds();
+        return x(hero) > view.min.x && x(hero) < view.max.x;
+    };
+    // Walking apart: each stops at its edge of the view.
+    next("hold A");
+    next("hold Right");
+    for (int i = 0; i < 240; ++i) {
+        frames(1);
+        ASSERT_TRUE(inView(heroOne()) && inView(heroTwo())) << "frame " << i;
+    }
+    const engine::Bounds view = camera->viewBounds();
+    EXPECT_GT(x(heroTwo()) - x(heroOne()), (view.max.x - view.min.x) * 0.8f);
+    next("release A");
+
+    // Out of play, hero one stays behind; the camera goes with hero two to the level's end.
+    heroOne().healthstat.setCurrentVal(0);
+    frames(240);
+    EXPECT_GT(x(heroTwo()), 12);
+    EXPECT_TRUE(inView(heroTwo()));
+    EXPECT_FALSE(inView(heroOne()));
 }
 
 }  // namespace
