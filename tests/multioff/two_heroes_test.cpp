@@ -25,6 +25,19 @@ struct KeyCase {
     const char* trigger;  // what it fires there, or nullptr: a jump request
 };
 
+TEST_F(MultiOffScene, EitherPickStartsTheLevelAndHidesNoHeroNorItsControls) {
+    for (const char* pick : {"SelectBrumkel", "SelectPesadaiee"}) {
+        SCOPED_TRACE(pick);
+        if (run) run->finish();
+        start(std::nullopt, std::string("3 press ") + pick + "\n", false);
+        EXPECT_FALSE(object("selectcharPanel").activeSelf());
+        EXPECT_TRUE(object("displayWave").activeSelf());
+        for (const char* shown : {"Brumkel", "ZaravUvaze", "brumkelbtns", "Pdaieebtns", "brumkelIcon", "PdaieeIcon"})
+            EXPECT_TRUE(object(shown).activeInHierarchy()) << shown;
+        EXPECT_GE(scene().countActiveWithTag("Thin"), 1);  // the first wave is out
+    }
+}
+
 TEST_F(MultiOffScene, EachKeyActsOnlyOnItsPlayersHero) {
     start();
     const KeyCase cases[] = {
