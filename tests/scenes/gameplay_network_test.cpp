@@ -1,6 +1,7 @@
 // The level scene "GamePlay" of a network match: what it is made of, the lobby's controls by
 // their handlers, the objects kept for the whole run, and the first player to join hosting.
 #include "actors/hero/single_player.h"
+#include "actors/level/box.h"
 #include "actors/level/object_pooler.h"
 #include "engine/core/engine.h"
 #include "engine/runner/runner.h"
@@ -106,6 +107,7 @@ TEST_F(NetworkLevel, TheLobbysControlsAnswerToTheirHandlers) {
 }
 
 TEST_F(NetworkLevel, TheFirstToJoinHostsAndItsOwnJoinGetsSpawnPointZero) {
+    game::box::BoxDestoryed = true;  // as a single-player level may leave it
     press("EmitJoinGame");
     ASSERT_TRUE(game::Server::instance->serverRunning);
     const std::string id = [&] {
@@ -124,11 +126,13 @@ TEST_F(NetworkLevel, TheFirstToJoinHostsAndItsOwnJoinGetsSpawnPointZero) {
     }
     frames(1);  // the host's thread reports what it did at the start of a frame
     EXPECT_TRUE(traced("udp-receive", "JOIN_GAME:" + id + "::0"));
-    // Until the network heroes come, the scene has no hero for the answer to make.
-    bool dropped = false;
-    for (const auto& e : support::tracedEvents("udp-drop"))
-        dropped = dropped || e["reason"] == "no hero template for avatar 0";
-    EXPECT_TRUE(dropped);
+    game::MyNetworkManager& session = *game::MyNetworkManager::instance;
+    ASSERT_TRUE(session.myPlayer);
+    EXPECT_EQ(session.myPlayer->name(), id);
+    EXPECT_EQ(session.myPlayer->transform().position().x, session.spawnPoints[0]->transform().position().x);
+    EXPECT_TRUE(game::ShooterCanvasManager::instance->gameCanvas->activeSelf());
+    EXPECT_FALSE(session.enemy->activeSelf()) << "the other player's card waits for the other hero";
+    EXPECT_FALSE(game::box::BoxDestoryed) << "a match has no box to have broken";
 }
 
 TEST_F(NetworkLevel, TheSessionTheHostAndTheScreensStayForTheWholeRun) {
