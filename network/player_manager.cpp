@@ -2,13 +2,13 @@
 // (player_manager.h). Its physics steps are in player_manager_steps.cpp.
 #include "network/player_manager.h"
 
+#include "actors/hero/multi_button_manager.h"
+#include "actors/netgun/gun.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/rigidbody.h"
 #include "network/rotation.h"
 
 #include <nlohmann/json.hpp>
-
-#include <array>
 
 namespace game {
 
@@ -29,10 +29,16 @@ const HeroAnimationRow* animationRow(std::string_view name) {
     return nullptr;
 }
 
-// Until the touch buttons' component joins the match, the latches live here.
-std::array<bool, 6>& latches() {
-    static std::array<bool, 6> raised{};
-    return raised;
+bool multiButtonManager::*latchOf(HeroButton button) {
+    switch (button) {
+        case HeroButton::SimpleAttack: return &multiButtonManager::SimpleAttackbool;
+        case HeroButton::Shoot: return &multiButtonManager::playershootsbool;
+        case HeroButton::Spin: return &multiButtonManager::playerspinbool;
+        case HeroButton::Dive: return &multiButtonManager::playerdivebool;
+        case HeroButton::Use: return &multiButtonManager::playerusebool;
+        case HeroButton::Jump: return &multiButtonManager::playerJumpbool;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -50,9 +56,14 @@ const PlayerManager::MoveRoutine* PlayerManager::routineFor(std::string_view ani
     return nullptr;
 }
 
-bool PlayerManager::buttonRaised(HeroButton button) { return latches()[static_cast<size_t>(button)]; }
-void PlayerManager::raiseButton(HeroButton button) { latches()[static_cast<size_t>(button)] = true; }
-void PlayerManager::lowerButton(HeroButton button) { latches()[static_cast<size_t>(button)] = false; }
+bool PlayerManager::buttonRaised(HeroButton button) {
+    multiButtonManager* buttons = multiButtonManager::Instance();
+    return buttons && buttons->*latchOf(button);
+}
+
+void PlayerManager::lowerButton(HeroButton button) {
+    if (multiButtonManager* buttons = multiButtonManager::Instance()) buttons->*latchOf(button) = false;
+}
 
 engine::Animator* PlayerManager::animator() const { return gameObject().getComponent<engine::Animator>(); }
 engine::Rigidbody* PlayerManager::body() const { return gameObject().getComponent<engine::Rigidbody>(); }
@@ -128,7 +139,9 @@ engine::Routine PlayerManager::RunJump() {
     if (engine::Animator* anim = animator()) anim->setBool(kHeroJumpAnimation, false);
 }
 
-void PlayerManager::fireGun() {}
+void PlayerManager::fireGun() {
+    if (Gun* gun = gameObject().getComponentInChildren<Gun>()) gun->m_Shoot = true;
+}
 
 void PlayerManager::describe(nlohmann::json& probe) const {
     probe["id"] = id;

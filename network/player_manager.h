@@ -8,6 +8,7 @@
 // The touch buttons' latches belong to the local hero; the remote hero keeps a jump request of
 // its own, so what the peer does never presses or clears this phone's buttons.
 
+#include "actors/netgun/gun_owner.h"
 #include "engine/core/engine.h"
 #include "network/wire_format.h"
 
@@ -50,7 +51,7 @@ inline constexpr HeroAnimationRow kHeroAnimations[] = {
 inline constexpr std::string_view kHeroJumpAnimation = "PlayerJump";  // a bool parameter, not a trigger
 inline constexpr std::string_view kHeroRunParameter = "PlayerRun";
 
-class PlayerManager : public engine::Component {
+class PlayerManager : public engine::Component, public GunOwner {
 public:
     static constexpr float kWalkSpeed = 7.0f;        // horizontalSpeed, units a second
     static constexpr float kPunchSeconds = 1.0f;     // punchAnimTime
@@ -94,10 +95,8 @@ public:
     // jumps come from its own button alone.
     void UpdateJump();
 
-    // The local hero's button latches (the touch buttons' component); false without one.
-    static bool buttonRaised(HeroButton button);
-    static void raiseButton(HeroButton button);
-    static void lowerButton(HeroButton button);
+    bool gunOwnerIsLocal() const override { return isLocalPlayer; }
+    std::string gunOwnerId() const override { return id; }
 
     void onStart() override;
     void onPhysicsStep() override;
@@ -123,6 +122,9 @@ private:
     // The step's change of position, undone when the hero came too near a limit marker.
     void keepWithinLimits(engine::Vec3 start);
     void fireGun();
+    // The local hero's button latches (the touch buttons' component); false without one.
+    static bool buttonRaised(HeroButton button);
+    static void lowerButton(HeroButton button);
 
     engine::Animator* animator() const;
     engine::Rigidbody* body() const;

@@ -5,6 +5,7 @@
 // names and health, the enemy status bar, the touch controls), the alert dialog and the loading
 // image; the heroes' templates, their spawn points and the limits of their walk.
 #include "actors/hero/camera_lerp_follow.h"
+#include "actors/hero/multi_button_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/render/camera.h"
@@ -124,6 +125,26 @@ PlayerCard playerCard(GameObject& screen, const char* faceName, const char* name
     return {&face, &name, &health};
 }
 
+// The joystick walks the local hero; each button only raises its latch, which the hero polls.
+void buildTouchControls(GameObject& screen) {
+    GameObject& set = kit::layer(screen, "multiButtonManager");
+    auto& buttons = set.addComponent<game::multiButtonManager>();
+    auto& stick = element<engine::Joystick>(set, "Joystick", {0, 0}, {170, 170}, {240, 240});
+    stick.setAxes("Horizontal", "");
+    constexpr engine::Color kButtonColor{0.3f, 0.45f, 0.75f, 0.75f};
+    struct TouchButton {
+        const char* handler;
+        const char* caption;
+        Vec2 at;
+    };
+    const TouchButton touchButtons[] = {
+        {"playerjumpbtn", "Jump", {-90, 90}},   {"playersimpleAttackbtn", "Sword", {-226, 90}},
+        {"playershootsbtn", "Shoot", {-362, 90}}, {"playerusesbtn", "Use", {-90, 226}},
+        {"playerdivebtn", "Dive", {-226, 226}},   {"playerspinbtn", "Spin", {-362, 226}},
+    };
+    for (const TouchButton& b : touchButtons) kit::touchButton(set, buttons, b.handler, b.caption, b.at, kButtonColor);
+}
+
 void buildGameScreen(GameObject& layer, game::ShooterCanvasManager& canvas, game::MyNetworkManager& session) {
     GameObject& screen = kit::layer(layer, "gameCanvas");
     canvas.gameCanvas = &screen;
@@ -157,8 +178,7 @@ void buildGameScreen(GameObject& layer, game::ShooterCanvasManager& canvas, game
         canvas.spriteFacesPref.push_back(&face);
     }
 
-    auto& stick = element<engine::Joystick>(screen, "Joystick", {0, 0}, {170, 170}, {240, 240});
-    stick.setAxes("Horizontal", "");
+    buildTouchControls(screen);
 }
 
 // The heroes per avatar, where they appear and how far they may walk.

@@ -6,6 +6,7 @@
 #include "network/player_manager.h"
 #include "scenes/prefabs/hero.h"
 #include "scenes/prefabs/hero_looks.h"
+#include "scenes/prefabs/network_gun.h"
 #include "services/physics_layers.h"
 
 #include <memory>
@@ -87,6 +88,7 @@ void buildNetworkHero(GameObject& root, const HeroLooks& looks,
     hero.foot = &foot;
     hero.shootAnimTime = kNetworkHeroShootSeconds;
     hero.jumpAnimTime = kNetworkHeroJumpSeconds;
+    addNetworkGun(root);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #pragma once
 // The heroes of a network match, one template per avatar, tagged "Player": the hero figures of
 // the single-player level on a body with a ground marker ("foot"), a circle trigger that the
-// name tags follow, and an animator whose states carry the names that the network hero's
-// animation step compares. The session makes both the local and the remote hero from them.
+// name tags follow, the network gun, and an animator whose states carry the names that the
+// network hero's animation step compares. The session makes the local and the remote hero from them.
 
 namespace scenes::prefabs {
 

@@ -1,6 +1,7 @@
 // The network hero's animation step and its moves' routines, on the game's hero templates.
 #include "tests/nethero/hero_arena.h"
 
+#include "actors/netgun/gun.h"
 #include "engine/core/engine.h"
 
 #include <gtest/gtest.h>
@@ -94,6 +95,8 @@ TEST_F(AnimationStep, TheRoutinesWaitTheirTimeThenEndStandingAndLowerTheirButton
         EXPECT_EQ(animatorOf(hero).getFloat("PlayerRun"), 0.0f);
         EXPECT_EQ(hero.currentStateBehaviour, HeroActionState::IDLE);
     }
+    EXPECT_EQ(hero.gameObject().getComponentInChildren<game::Gun>()->GetAmmo(), game::Gun::kStartAmmo - 1)
+        << "the shot's end fired the gun once";
 }
 
 TEST_F(AnimationStep, TheJumpRoutineRaisesPlayerJumpForItsTimeAndLeavesTheButtonAlone) {

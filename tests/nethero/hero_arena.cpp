@@ -1,5 +1,6 @@
 #include "tests/nethero/hero_arena.h"
 
+#include "actors/hero/multi_button_manager.h"
 #include "engine/input/input.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/layers.h"
@@ -11,9 +12,6 @@
 namespace nethero {
 
 void HeroArena::SetUp() {
-    for (game::HeroButton button : {game::HeroButton::SimpleAttack, game::HeroButton::Shoot, game::HeroButton::Spin,
-                                    game::HeroButton::Dive, game::HeroButton::Use, game::HeroButton::Jump})
-        game::PlayerManager::lowerButton(button);
     SessionArena::SetUp();
     if (HasFatalFailure()) return;
     scenes::prefabs::registerNetworkHeroes();
@@ -23,6 +21,7 @@ void HeroArena::SetUp() {
     session().networkPlayerPrefabs = heroes;
 
     engine::Scene& scene = *engine::SceneManager::active();
+    scene.create("multiButtonManager").addComponent<game::multiButtonManager>();
     engine::GameObject& ground = scene.create("Ground");
     ground.setLayer(engine::Layers::named("Ground"));
     ground.transform().setPosition({0, kGroundTop - 0.5f, 0});
@@ -50,8 +49,33 @@ engine::Animator& HeroArena::animatorOf(const game::PlayerManager& hero) const {
     return *hero.gameObject().getComponent<engine::Animator>();
 }
 
-void HeroArena::press(game::HeroButton button) { game::PlayerManager::raiseButton(button); }
-bool HeroArena::raised(game::HeroButton button) const { return game::PlayerManager::buttonRaised(button); }
+namespace {
+
+// Each button's handler and latch, by HeroButton.
+struct ButtonLatch {
+    const char* handler;
+    bool game::multiButtonManager::*latch;
+};
+constexpr ButtonLatch kButtons[] = {
+    {"playersimpleAttackbtn", &game::multiButtonManager::SimpleAttackbool},
+    {"playershootsbtn", &game::multiButtonManager::playershootsbool},
+    {"playerspinbtn", &game::multiButtonManager::playerspinbool},
+    {"playerdivebtn", &game::multiButtonManager::playerdivebool},
+    {"playerusesbtn", &game::multiButtonManager::playerusebool},
+    {"playerjumpbtn", &game::multiButtonManager::playerJumpbool},
+};
+
+}  // namespace
+
+game::multiButtonManager& HeroArena::buttons() const { return *game::multiButtonManager::Instance(); }
+
+// As a touch does: through the button's handler.
+void HeroArena::press(game::HeroButton button) {
+    ASSERT_TRUE(buttons().invokeHandler(kButtons[static_cast<int>(button)].handler));
+}
+
+bool HeroArena::raised(game::HeroButton button) const { return buttons().*kButtons[static_cast<int>(button)].latch; }
+
 void HeroArena::hold(float horizontal) { engine::Input::setAxis("Horizontal", "script", horizontal); }
 
 void HeroArena::physicsStep(game::PlayerManager& hero) { hero.onPhysicsStep(); }

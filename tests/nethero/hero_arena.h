@@ -1,8 +1,10 @@
 #pragma once
 // A match of the session tests with the game's network heroes: the local hero "idA" standing on
 // a ground at spawn point 0, the remote hero "idB" at spawn point 1, the walk's limit markers,
-// and the test socket playing the host, which hears everything the heroes report.
+// the touch buttons' latches, and the test socket playing the host, which hears everything the
+// heroes report.
 
+#include "actors/hero/multi_button_manager.h"
 #include "engine/animation/animator.h"
 #include "network/player_manager.h"
 #include "tests/network/session_arena.h"
@@ -27,6 +29,7 @@ protected:
     game::PlayerManager& remote() const;
     engine::Animator& animatorOf(const game::PlayerManager& hero) const;
 
+    game::multiButtonManager& buttons() const;
     void press(game::HeroButton button);
     bool raised(game::HeroButton button) const;
     void hold(float horizontal);

@@ -2,6 +2,7 @@
 // other phone, the reports a peer hears, and the jump.
 #include "tests/nethero/hero_arena.h"
 
+#include "actors/hero/multi_button_manager.h"
 #include "engine/input/input.h"
 #include "network/game_manager.h"
 #include "network/local_thin.h"
@@ -252,9 +253,10 @@ namespace {
 // A hero alone: no session, canvas, match bookkeeping, animator, body or foot.
 TEST(HeroAlone, AMissingPieceSkipsOnlyTheStepThatNeedsIt) {
     support::resetEngine();
-    for (game::HeroButton button : {HeroButton::SimpleAttack, HeroButton::Jump}) game::PlayerManager::raiseButton(button);
     engine::SceneManager::registerScene("HeroAlone", [](engine::Scene& scene) {
         scene.create("Hero").addComponent<game::PlayerManager>().isLocalPlayer = true;
+        auto& buttons = scene.create("multiButtonManager").addComponent<game::multiButtonManager>();
+        buttons.SimpleAttackbool = buttons.playerJumpbool = true;
     });
     auto run = support::startHeadless("HeroAlone");
     ASSERT_TRUE(run->started());
@@ -266,7 +268,6 @@ TEST(HeroAlone, AMissingPieceSkipsOnlyTheStepThatNeedsIt) {
     EXPECT_FALSE(hero->jumped) << "no body, no foot: no jump";
     EXPECT_FALSE(hero->OnCorroutine) << "no animator: no move";
     run->finish();
-    for (game::HeroButton button : {HeroButton::SimpleAttack, HeroButton::Jump}) game::PlayerManager::lowerButton(button);
     support::resetEngine();
 }
 
