@@ -24,7 +24,6 @@ using game::HeroAnimationEffect;
 
 constexpr const char* kIdleState = "PlayerIdle";
 constexpr float kFootBelowBody = 0.05f;  // the ground test's line ends just inside the ground
-constexpr float kCircleRadius = 0.65f;
 
 // What each animation of the network hero shows: its poses, evenly over its length.
 std::optional<engine::AnimationClip> clipOf(const HeroLooks& l, std::string_view animation) {
@@ -79,7 +78,7 @@ void buildNetworkHero(GameObject& root, const HeroLooks& looks,
                       const std::shared_ptr<const AnimatorController>& controller) {
     buildHeroBody(root, looks, controller);
     auto& circle = root.addComponent<engine::CircleCollider>();
-    circle.setRadius(kCircleRadius);
+    circle.setRadius(kNetworkHeroCircleRadius);
     circle.setTrigger(true);
 
     auto& hero = root.addComponent<game::PlayerManager>();

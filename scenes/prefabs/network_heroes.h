@@ -9,6 +9,8 @@ namespace scenes::prefabs {
 inline constexpr const char* kNetworkHeroes[] = {"NetworkBrumkel", "NetworkZaravUvaze"};  // by avatar
 inline constexpr float kNetworkHeroShootSeconds = 0.5f;
 inline constexpr float kNetworkHeroJumpSeconds = 0.9f;  // about the time a jump is in the air
+// The circle trigger's radius: what a name tag's Follow offsets by.
+inline constexpr float kNetworkHeroCircleRadius = 0.65f;
 
 void registerNetworkHeroes();
 
