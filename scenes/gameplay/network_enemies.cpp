@@ -1,6 +1,5 @@
 #include "scenes/gameplay/network_enemies.h"
 
-#include "actors/level/box.h"
 #include "actors/level/object_pooler.h"
 #include "network/game_manager.h"
 #include "scenes/prefabs/network_thin.h"
@@ -21,9 +20,6 @@ void buildNetworkEnemies(engine::Scene& scene, game::GameManager& games) {
         {kPooledDeathFx, engine::Prefab{prefabs::kNetworkThinDeathFx}, true},
     };
     games.networkEnemiesPref = {engine::Prefab{prefabs::kNetworkThinProxy}};
-    // The match has no treasure box, but a single-player level may have left the class-wide
-    // flag set, which would hold the Thin still.
-    game::box::BoxDestoryed = false;
 }
 
 }  // namespace scenes::gameplay

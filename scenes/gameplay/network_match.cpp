@@ -185,7 +185,8 @@ void buildNetworkMatch(engine::Scene& scene, GamePlayParts& parts, const game::l
     session.showName = [](GameObject& label, const std::string& name) {
         if (auto* tag = label.getComponent<game::PlayerName>()) tag->setName(name);
     };
-    buildNetworkEnemies(scene, scene.create("GameManager").addComponent<game::GameManager>());
+    auto& games = scene.create("GameManager").addComponent<game::GameManager>();
+    buildNetworkEnemies(scene, games);
 
     GameObject& camera = scene.create("Main Camera");
     camera.transform().setPosition(kCameraStart);

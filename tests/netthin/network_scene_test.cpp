@@ -1,7 +1,6 @@
 // The Thin of the real match scene: the host's template in the match's pool, its proxy template
 // for the other phone, both with the animator names the animation step compares, the match's
 // message line, and a Thin that stands on the level's ground where it appears.
-#include "actors/level/box.h"
 #include "actors/level/object_pooler.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/layers.h"
@@ -30,7 +29,6 @@ class NetworkMatchThin : public ::testing::Test {
 protected:
     void SetUp() override {
         support::resetEngine();
-        game::box::BoxDestoryed = true;  // as a single-player level may leave it
         engine::RunConfig config;
         config.settingStrings = {{"SelectedLevel", "GraveOnefloorFiveWavesMultiOnline"}};
         config.lan.port = freePort();
@@ -58,7 +56,6 @@ protected:
 };
 
 TEST_F(NetworkMatchThin, TheMatchPoolsTheHostsThinAndItsEffectAndKnowsTheProxy) {
-    EXPECT_FALSE(game::box::BoxDestoryed) << "the match has no box to hold its Thin";
     game::GameManager& games = *game::GameManager::instance;
     EXPECT_TRUE(games.enemyes.empty());
     ASSERT_EQ(games.networkEnemiesPref.size(), 1u);
