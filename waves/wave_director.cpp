@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cassert>
+
 namespace game::waves {
 
 using levels::Length;
@@ -17,12 +19,22 @@ void WaveDirector::armFirstWave() {
     waveStep1 = true;
 }
 
+const levels::Level& WaveDirector::levelOf(Length length) const {
+    const levels::Level* level = levels::find(world_, levels::Floors::One, mode_, length);
+    assert(level);  // every world has its one-floor levels of every length in every mode
+    return *level;
+}
+
 engine::Routine WaveDirector::chooseLevel() {
     selectedLevel = engine::Settings::getString("SelectedLevel", "");
     while (!heroPicked()) co_await engine::nextFrame();
+    bool shortest = true;
     for (Length length : levels::kLengths) {
-        const levels::Level& level = levels::oneFloorSingle(world_, length);
-        if (selectedLevel != level.id && !(length == Length::Five && selectedLevel.empty())) continue;
+        if (!plan(length).program) continue;
+        const levels::Level& level = levelOf(length);
+        const bool chosen = selectedLevel == level.id || (shortest && selectedLevel.empty());
+        shortest = false;
+        if (!chosen) continue;
         lengthFlag(length) = true;
         engine::setText(currentlevelwavestxt, level.waveCountText());
         waveCounter = 0;
@@ -31,8 +43,7 @@ engine::Routine WaveDirector::chooseLevel() {
 }
 
 void WaveDirector::runLength(Length length) {
-    if (const WaveProgram* program = plan(length).program)
-        runWaveProgram(*this, *program, levels::oneFloorSingle(world_, length));
+    if (const WaveProgram* program = plan(length).program) runWaveProgram(*this, *program, levelOf(length));
 }
 
 void WaveDirector::onUpdate() {
@@ -40,12 +51,14 @@ void WaveDirector::onUpdate() {
     for (Length length : levels::kLengths) {
         if (!lengthFlag(length)) continue;
         const PointsReset reset = plan(length).reset;
-        const std::string key(levels::oneFloorSingle(world_, length).pointsKey);
+        const std::string key(levelOf(length).pointsKey);
         if (reset == PointsReset::BeforeProgram && heroDead()) engine::Settings::setInt(key, 0);
         runLength(length);
         if (reset == PointsReset::AfterProgram && heroDead()) engine::Settings::setInt(key, 0);
     }
-    if ((heroPicked() && heroDead()) || !services::soundOn()) {
+    // A two-player director never looks at the heroes: only sound off silences its music.
+    const bool heroOut = mode_ == levels::Mode::Single && heroPicked() && heroDead();
+    if (heroOut || !services::soundOn()) {
         engine::show(bossSt, false);
         engine::show(themeSt, false);
     }
@@ -68,12 +81,13 @@ engine::Routine WaveDirector::winSequence() {
 }
 
 void WaveDirector::describe(nlohmann::json& probe) const {
-    for (Length length : levels::kLengths) probe[names_.lengths[static_cast<int>(length)]] = lengthFlag(length);
+    for (Length length : levels::kLengths)
+        if (const char* name = names_.lengths[static_cast<int>(length)]) probe[name] = lengthFlag(length);
     probe[names_.step] = activeStep();
     probe["spawnPending"] = spawnPending;
     probe[names_.countdown] = countdown;
     probe[names_.remaining] = remainingCount;
-    probe[names_.counter] = waveCounter;
+    if (names_.counter) probe[names_.counter] = waveCounter;
     probe["selectedLevel"] = selectedLevel;
 }
 

@@ -59,11 +59,15 @@ struct Wave {
     std::string_view persianPrefix;  // wave text prefix while "ip" is "ir"; else "Wave "
     std::string_view persianText;    // when set: the whole Persian wave text, no number
     std::string_view fixedText;      // when set: shown in every frame of the wave before its spawn
+    // When set: the wave's text in every frame of the wave, in every language; the wave then
+    // shows no number and counts none.
+    std::string_view label;
     bool setsSpawnRepeat = true;     // some waves keep the repeat count of the wave before
 
     constexpr Wave withMusic(Music m) const { Wave w = *this; w.music = m; return w; }
     constexpr Wave withPersianText(std::string_view t) const { Wave w = *this; w.persianText = t; return w; }
     constexpr Wave withFixedText(std::string_view t) const { Wave w = *this; w.fixedText = t; return w; }
+    constexpr Wave withLabel(std::string_view t) const { Wave w = *this; w.label = t; return w; }
     constexpr Wave keepingSpawnRepeat() const { Wave w = *this; w.setsSpawnRepeat = false; return w; }
 };
 
@@ -83,9 +87,15 @@ constexpr std::array<Wave, N> withPersianPrefix(std::array<Wave, N> waves, std::
     return waves;
 }
 
-// The level end's two forms: the end's actions in every frame of the last countdown (and the
-// closing actions when it runs out), or everything once when it runs out.
-enum class EndForm : std::uint8_t { EachFrame, Once };
+// The level end's forms: the end's actions in every frame of the last countdown (and the
+// closing actions when it runs out); everything once when it runs out; or, with no countdown,
+// everything in every frame once the last wave is cleared, its step staying set.
+enum class EndForm : std::uint8_t { EachFrame, Once, NoCountdown };
+// How a level end closes: the director's win routine with the applause and the closing music,
+// or time stopped and the win panel shown, nothing else.
+enum class Closing : std::uint8_t { Celebrate, StopAndShow };
+// Where a boss wave's boss comes from: a fresh copy of the director's template, or the pool.
+enum class BossSource : std::uint8_t { Template, Pool };
 // What follows an advanced progress mark: the settings saved at once, the progress upload, or both
 // in that order.
 enum class AfterMark : std::uint8_t { Nothing, Flush, Upload, FlushThenUpload };
@@ -98,6 +108,7 @@ struct LevelEnd {
     int markTo = -1;
     AfterMark afterMark = AfterMark::Nothing;
     Offer offer = Offer::WithVideo;
+    Closing closing = Closing::Celebrate;
     bool finalMusic = true;     // the closing actions switch the closing music on
     bool bossMusicOff = true;   // the closing actions switch the boss music off
     std::string_view endText;   // when set: the wave text in every frame of the end, before its actions
@@ -109,6 +120,7 @@ struct WaveProgram {
     std::string_view name;
     std::span<const Wave> waves;
     LevelEnd end;
+    BossSource bosses = BossSource::Template;
 };
 
 }  // namespace game::waves

@@ -37,11 +37,11 @@ int countRemaining(const engine::Scene& scene, const Wave& wave) {
     return remaining;
 }
 
-void spawnOne(WaveDirector& d, Kind kind, Spot spot) {
+void spawnOne(WaveDirector& d, BossSource bosses, Kind kind, Spot spot) {
     const Handle<GameObject>& point = spawnPoint(d, spot);
     if (!point) return;
     const engine::Vec3 at = point->transform().position();
-    if (isBoss(kind)) {
+    if (isBoss(kind) && bosses == BossSource::Template) {
         // The template is an active object, so its copy counts for the wave at once.
         if (d.bossPrefab()) d.scene().instantiate(d.bossPrefab().name, at, 0.0f);
         return;
@@ -68,37 +68,47 @@ void levelEndActions(DirectorFields& d, const LevelEnd& end, const levels::Level
     }
     show(d.admobObj, end.offer != Offer::Hidden);
     if (end.offer == Offer::WithVideo) offerRewardedVideo();
+    // A level that keeps no points (two players) neither stores them nor asks for the total:
+    // the score keeper would take another level's points for it.
+    if (level.pointsKey.empty()) return;
     if (std::optional<int> points = levelPoints()) Settings::setInt(std::string(level.pointsKey), *points);
     updateTotalScore();
 }
 
 void closingActions(WaveDirector& d, const LevelEnd& end, int lastStep) {
-    d.startRoutine(d.winSequence());
-    if (soundOn()) {
-        show(d.clapping, true);
-        show(d.themeSt, false);
-        if (end.bossMusicOff) show(d.bossSt, false);
-        if (end.finalMusic) show(d.finalmusic, true);
+    if (end.closing == Closing::StopAndShow) {
+        engine::Time::setTimeScale(0.0f);
+        show(d.YouWin, true);
+    } else {
+        d.startRoutine(d.winSequence());
+        if (soundOn()) {
+            show(d.clapping, true);
+            show(d.themeSt, false);
+            if (end.bossMusicOff) show(d.bossSt, false);
+            if (end.finalMusic) show(d.finalmusic, true);
+        }
     }
-    d.waveStep(lastStep) = false;
+    if (end.form != EndForm::NoCountdown) d.waveStep(lastStep) = false;
 }
 
 void levelEnd(WaveDirector& d, const LevelEnd& end, const levels::Level& level, int lastStep) {
-    if (end.form == EndForm::EachFrame) {
-        if (!end.endText.empty()) setText(d.WaveText, end.endText);
-        if (!end.persianEndText.empty()) setText(d.WaveText, services::localText({end.persianEndText, ""}));
-        levelEndActions(d, end, level);
-        if (d.countdown < 0) closingActions(d, end, lastStep);
-    } else if (d.countdown < 0) {
+    if (end.form == EndForm::Once) {
+        if (d.countdown >= 0) return;
         levelEndActions(d, end, level);
         closingActions(d, end, lastStep);
+        return;
     }
+    if (!end.endText.empty()) setText(d.WaveText, end.endText);
+    if (!end.persianEndText.empty()) setText(d.WaveText, services::localText({end.persianEndText, ""}));
+    levelEndActions(d, end, level);
+    if (end.form == EndForm::NoCountdown || d.countdown < 0) closingActions(d, end, lastStep);
 }
 
 void runStep(WaveDirector& d, const WaveProgram& program, const levels::Level& level, int k) {
     const Wave& wave = program.waves[k - 1];
     switchMusic(d, wave.music);
     if (!wave.fixedText.empty()) setText(d.WaveText, wave.fixedText);
+    if (!wave.label.empty()) setText(d.WaveText, wave.label);
     d.remainingCount = countRemaining(d.scene(), wave);
 
     bool spawnedNow = false;
@@ -106,9 +116,11 @@ void runStep(WaveDirector& d, const WaveProgram& program, const levels::Level& l
         if (wave.setsSpawnRepeat) d.spawnRepeat = 1;
         for (int pass = 0; pass < d.spawnRepeat; ++pass) {
             for (const Spawn& spawn : wave.group)
-                for (int i = 0; i < spawn.times; ++i) spawnOne(d, spawn.kind, spawn.at);
-            ++d.waveCounter;
-            setText(d.WaveText, waveText(wave, d.waveCounter, Settings::getString("ip", "")));
+                for (int i = 0; i < spawn.times; ++i) spawnOne(d, program.bosses, spawn.kind, spawn.at);
+            if (wave.label.empty()) {
+                ++d.waveCounter;
+                setText(d.WaveText, waveText(wave, d.waveCounter, Settings::getString("ip", "")));
+            }
             d.spawnPending = false;
             spawnedNow = true;
         }
@@ -117,8 +129,9 @@ void runStep(WaveDirector& d, const WaveProgram& program, const levels::Level& l
     // The count above was taken before the spawn: a wave spawned in this frame is not cleared
     // in it, or the level would end before its last wave is fought.
     if (spawnedNow || d.spawnPending || d.remainingCount != 0) return;
-    d.countdown -= engine::Time::deltaTime();
-    if (k < static_cast<int>(program.waves.size())) {
+    const bool last = k == static_cast<int>(program.waves.size());
+    if (!last || program.end.form != EndForm::NoCountdown) d.countdown -= engine::Time::deltaTime();
+    if (!last) {
         if (d.countdown < 0) {
             d.waveStep(k) = false;
             d.waveStep(k + 1) = true;

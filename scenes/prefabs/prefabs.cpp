@@ -5,6 +5,7 @@
 #include "scenes/prefabs/enemies.h"
 #include "scenes/prefabs/hero.h"
 #include "scenes/prefabs/name_tag.h"
+#include "scenes/prefabs/network_gun.h"
 
 namespace scenes::prefabs {
 
@@ -16,6 +17,7 @@ void registerAll() {
     registerBosses();
     registerProjectiles();
     registerNameTag();
+    registerNetworkBullet();
 }
 
 }  // namespace scenes::prefabs

@@ -71,6 +71,9 @@ void DirectorArena::openArena(const ArenaOptions& options,
         auto& pool = scene.create("ObjectPooler").addComponent<game::ObjectPooler>();
         for (const char* tag : kPooled)
             if (engine::Templates::has(tag)) pool.itemsToPool.push_back({2, engine::Prefab{tag}, true});
+        if (options.pooledBosses)
+            for (const char* tag : {"BossA", "BossB", "BossC"})
+                if (engine::Templates::has(tag)) pool.itemsToPool.push_back({1, engine::Prefab{tag}, true});
         for (const Point& p : kPoints) scene.create(p.name).transform().setPosition(p.at);
         scene.create("WaveText").addComponent<engine::Text>().setText("wave");
         scene.create("currentlevelwavestxt").addComponent<engine::Text>().setText("?");
@@ -124,7 +127,8 @@ std::vector<DirectorArena::Placed> DirectorArena::placedSince(size_t from) const
         // Pooled objects are placed by activating them; a boss is a fresh copy.
         const bool boss = tag == "BossA" || tag == "BossB" || tag == "BossC";
         const bool pooled = tag != "BatCloudFx" && tag != "Untagged" && !boss;
-        if ((ev == "activate" && pooled) || (ev == "create" && boss))
+        const bool atSpot = spotAt(e) != "?";
+        if ((ev == "activate" && (pooled || (boss && atSpot))) || (ev == "create" && boss && atSpot))
             placed.push_back({e.value("f", 0L), tag + "@" + spotAt(e)});
     }
     return placed;

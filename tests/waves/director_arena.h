@@ -27,10 +27,31 @@ struct ArenaOptions {
     bool pauseStandIn = false;             // without it, the win routine's time stop holds
     std::set<std::string> missingKinds;    // pooled kinds with no template (fetches yield none)
     bool scoreKeeper = false;              // the score keeper and the progress upload of the level scene
+    bool pooledBosses = false;             // the bosses pooled like the enemies, not copied from templates
 };
 
 // The enemy and boss tags that the programs count.
 const std::vector<std::string>& fightingTags();
+
+// Indexes of the collected trace events from `from` on that `match` accepts.
+template <class Match>
+std::vector<size_t> eventsSince(size_t from, Match match) {
+    std::vector<size_t> found;
+    const auto& events = engine::Trace::collected();
+    for (size_t i = from; i < events.size(); ++i)
+        if (match(events[i])) found.push_back(i);
+    return found;
+}
+// Trace events by name, web posts by path, settings writes by key.
+inline auto named(const std::string& ev) {
+    return [ev](const nlohmann::json& e) { return e.value("ev", "") == ev; };
+}
+inline auto postTo(const std::string& path) {
+    return [path](const nlohmann::json& e) { return e.value("ev", "") == "http" && e.value("path", "") == path; };
+}
+inline auto written(const std::string& key) {
+    return [key](const nlohmann::json& e) { return e.value("ev", "") == "setting" && e.value("key", "") == key; };
+}
 
 // Wires a director's scene fields to the arena's objects.
 template <class D>
@@ -51,7 +72,7 @@ void wireArenaDirector(D& d, engine::Scene& scene) {
         d.bossBpref = engine::Prefab{"BossB"};
     } else if constexpr (requires { d.bossCpref; }) {
         d.bossCpref = engine::Prefab{"BossC"};
-    } else {
+    } else if constexpr (requires { d.bossApref; }) {
         d.bossApref = engine::Prefab{"BossA"};
     }
     const std::pair<engine::Handle<engine::GameObject>*, const char*> objects[] = {
@@ -89,7 +110,8 @@ protected:
     void pickHero();
     // Deactivates every active enemy and boss, as if the player had beaten them all.
     void beatEverything();
-    // Every enemy, boss and bottle placed since trace event `from`, in order, as "Tag@Spot".
+    // Every enemy, boss and bottle placed since trace event `from`, in order, as "Tag@Spot"; a
+    // pooled boss counts when it is activated at a spawn point.
     std::vector<std::string> spawnsSince(size_t from) const;
     // The same with the frame each one was placed in.
     struct Placed {

@@ -30,25 +30,6 @@ const EndRow kEnds[] = {
     {"SpringOnefloorInfinityWavesSingle", 50, 10, 13, false, true, true, "emtzlevelTensingle", 500},
 };
 
-// Indexes of the collected trace events from `from` on that `match` accepts.
-template <class Match>
-std::vector<size_t> eventsSince(size_t from, Match match) {
-    std::vector<size_t> found;
-    const auto& events = engine::Trace::collected();
-    for (size_t i = from; i < events.size(); ++i)
-        if (match(events[i])) found.push_back(i);
-    return found;
-}
-auto named(const std::string& ev) {
-    return [ev](const json& e) { return e.value("ev", "") == ev; };
-}
-auto postTo(const std::string& path) {
-    return [path](const json& e) { return e.value("ev", "") == "http" && e.value("path", "") == path; };
-}
-auto written(const std::string& key) {
-    return [key](const json& e) { return e.value("ev", "") == "setting" && e.value("key", "") == key; };
-}
-
 TEST_F(SpringArena, TheFourLevelEnds) {
     for (const EndRow& row : kEnds)
         for (int stored : {row.from, row.from - 1, row.from + 1}) {
