@@ -55,6 +55,7 @@ TEST_F(ThinMatch, TheThinRunsStraightAtThisPhonesHeroFacesItAndStopsInRangeToStr
     placeHero(thin.transform().position().x + 5);
     frames(2);
     EXPECT_TRUE(thin.transform().turned()) << "a hero on its right";
+    EXPECT_FALSE(thin.CanSee()) << "25 is past the squared sight of 19";
 
     // Within range it stands and strikes, every frame the decision holds.
     placeHero(thin.transform().position().x + thin.attackRange - 0.2f);
@@ -65,6 +66,7 @@ TEST_F(ThinMatch, TheThinRunsStraightAtThisPhonesHeroFacesItAndStopsInRangeToStr
     EXPECT_TRUE(thin.ThinReadyforAttack);
     EXPECT_EQ(thin.transform().position().x, standing);
     EXPECT_EQ(fired(thin.gameObject().name(), "thinAttacks"), 20);
+    EXPECT_TRUE(thin.CanSee()) << "the hero within its sight";
     EXPECT_EQ(thin.anim->getFloat("ThinRun"), 0);
 
     placeHero(thin.transform().position().x + thin.attackRange + 0.5f);
