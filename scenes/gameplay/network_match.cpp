@@ -21,6 +21,7 @@
 #include "network/shooter_canvas_manager.h"
 #include "network/udp_client_component.h"
 #include "scenes/gameplay/gameplay_builder.h"
+#include "scenes/gameplay/network_enemies.h"
 #include "scenes/kit/scene_kit.h"
 #include "scenes/prefabs/hero_looks.h"
 #include "scenes/prefabs/name_tag.h"
@@ -136,6 +137,12 @@ void buildGameScreen(GameObject& layer, game::ShooterCanvasManager& canvas) {
     canvas.enemytxt = &label(slider.gameObject(), "enemytxt", "", {0, -30}, {320, 32}, 22);
     slider.gameObject().setActive(false);
 
+    auto& message = kit::pinned<engine::Text>(screen, "messageText", {0.5f, 1}, {0, -130}, {900, 44});
+    message.setFontSize(30);
+    message.setAlignment(engine::HAlign::Center);
+    message.gameObject().setActive(false);
+    canvas.messageText = &message;
+
     // The faces each avatar shows, copied into the two face images when a player joins.
     GameObject& faces = kit::layer(screen, "spriteFacesPref");
     faces.setActive(false);
@@ -178,7 +185,8 @@ void buildNetworkMatch(engine::Scene& scene, GamePlayParts& parts, const game::l
     session.showName = [](GameObject& label, const std::string& name) {
         if (auto* tag = label.getComponent<game::PlayerName>()) tag->setName(name);
     };
-    scene.create("GameManager").addComponent<game::GameManager>();
+    auto& games = scene.create("GameManager").addComponent<game::GameManager>();
+    buildNetworkEnemies(scene, games);
 
     GameObject& camera = scene.create("Main Camera");
     camera.transform().setPosition(kCameraStart);
