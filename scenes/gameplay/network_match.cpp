@@ -23,6 +23,7 @@
 #include "network/shooter_canvas_manager.h"
 #include "network/udp_client_component.h"
 #include "scenes/gameplay/gameplay_builder.h"
+#include "scenes/gameplay/network_enemies.h"
 #include "scenes/kit/scene_kit.h"
 #include "scenes/prefabs/hero.h"
 #include "scenes/prefabs/hero_looks.h"
@@ -169,6 +170,12 @@ void buildGameScreen(GameObject& layer, game::ShooterCanvasManager& canvas, game
     canvas.enemytxt = &label(slider.gameObject(), "enemytxt", "", {0, -30}, {320, 32}, 22);
     slider.gameObject().setActive(false);
 
+    auto& message = kit::pinned<engine::Text>(screen, "messageText", {0.5f, 1}, {0, -130}, {900, 44});
+    message.setFontSize(30);
+    message.setAlignment(engine::HAlign::Center);
+    message.gameObject().setActive(false);
+    canvas.messageText = &message;
+
     // The faces each avatar shows, copied into the two face images when a player joins.
     GameObject& faces = kit::layer(screen, "spriteFacesPref");
     faces.setActive(false);
@@ -234,6 +241,7 @@ void buildNetworkMatch(engine::Scene& scene, GamePlayParts& parts, const game::l
     };
     auto& games = scene.create("GameManager").addComponent<game::GameManager>();
     buildHeroPlaces(scene, session, games);
+    buildNetworkEnemies(scene, games);
 
     GameObject& camera = scene.create("Main Camera");
     camera.transform().setPosition(kCameraStart);

@@ -24,6 +24,8 @@
 
 #include <chrono>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -90,7 +92,12 @@ TEST_F(NetworkLevel, AMatchHasTheSessionTheHostAndTheLobbyButNoneOfTheSinglePlay
     EXPECT_TRUE(scene().find("BGSpringOneFloor")) << "the chosen world behind the match";
     EXPECT_FALSE(scene().find("BGGraveOnefloor"));
     EXPECT_EQ(scene().findFirst<game::SinglePlayer>(), nullptr);
-    EXPECT_EQ(scene().findAll<game::ObjectPooler>(true).size(), 0u);
+    // The match's own pool: the host's Thin and its death effect, none of the level's enemies.
+    auto pools = scene().findAll<game::ObjectPooler>(true);
+    ASSERT_EQ(pools.size(), 1u);
+    std::vector<std::string> pooled;
+    for (const auto& item : pools[0]->itemsToPool) pooled.push_back(item.objectToPool.name);
+    EXPECT_EQ(pooled, (std::vector<std::string>{"NetworkThin", "EDeathFx"}));
     EXPECT_EQ(scene().findIncludingInactive("displayWave"), nullptr);
     EXPECT_EQ(scene().findIncludingInactive("pausepanel"), nullptr);
 }
