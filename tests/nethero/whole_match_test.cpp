@@ -1,6 +1,7 @@
 // A whole match through the real scene: two copies of the built game, headless and paced to the
 // clock, on loopback ports of their own. The first hosts; the second joins, sees the host's hero
-// walk, and quits; the host is left with "YOU WIN!!!".
+// walk, walks up to the host's Thin and strikes it until its proxy is removed, and quits; the host
+// is left with "YOU WIN!!!".
 #include "engine/platform/udp_socket.h"
 #include "tests/nethero/game_copy.h"
 #include "tests/support/temp_dir.h"
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -65,7 +67,7 @@ bool shown(const std::vector<nlohmann::json>& trace, const std::string& object, 
     return false;
 }
 
-TEST(WholeMatch, TheGuestSeesTheHostWalkAndItsQuittingLeavesTheHostTheWinner) {
+TEST(WholeMatch, TheGuestSeesTheHostWalkStrikesItsThinAwayAndQuittingLeavesTheHostTheWinner) {
     testsupport::TempDir folder;
     const int hostPort = freePort();
     int hostClient = freePort(), guestClient = freePort();
@@ -79,10 +81,15 @@ TEST(WholeMatch, TheGuestSeesTheHostWalkAndItsQuittingLeavesTheHostTheWinner) {
                            "300 axis Horizontal -1\n"
                            "330 axis Horizontal 0\n",
                            copyArguments(hostPort, hostClient, 900)));
-    // The guest has found the host by the time it joins; it quits when its frames are over.
+    // The guest has found the host by the time it joins. It walks right until the Thin's proxy
+    // stops it, within the sword's reach, strikes, and quits when its frames are over.
     GameCopy guest("guest", folder.path());
     ASSERT_TRUE(guest.start("10 type inputLogin Guest\n"
-                            "180 press EmitJoinGame\n",
+                            "180 press EmitJoinGame\n"
+                            "240 axis Horizontal 1\n"
+                            "400 axis Horizontal 0\n"
+                            "410 press playersimpleAttackbtn\n"
+                            "540 probe GameManager\n",
                             copyArguments(hostPort, guestClient, 600)));
     EXPECT_EQ(guest.wait(), 0) << guest.output();
     EXPECT_EQ(host.wait(), 0) << host.output();
@@ -106,6 +113,21 @@ TEST(WholeMatch, TheGuestSeesTheHostWalkAndItsQuittingLeavesTheHostTheWinner) {
     const auto running = datagrams(guestTrace, "udp-receive", "UPDATE_PLAYER_ANIMATOR");
     EXPECT_NE(std::find(running.begin(), running.end(), "UPDATE_PLAYER_ANIMATOR:" + hostId + ":PlayerRun"),
               running.end());
+
+    // The guest's blows took the host's Thin, and its proxy went.
+    const auto thins = datagrams(guestTrace, "udp-receive", "SPAWN_NETWORK_ENEMY");
+    ASSERT_EQ(thins.size(), 1u);
+    const std::string thinId = field(thins[0], 1);
+    EXPECT_GE(datagrams(guestTrace, "udp-send", "NETWORK_ENEMY_DAMAGE").size(), 10u) << "10 blows of 10";
+    EXPECT_EQ(datagrams(hostTrace, "udp-send", "DELETE_NETWORK_ENEMY"),
+              std::vector<std::string>{"DELETE_NETWORK_ENEMY:" + thinId});
+    EXPECT_EQ(datagrams(guestTrace, "udp-receive", "UPDATE_DELETE_NETWORK_ENEMY"),
+              std::vector<std::string>{"UPDATE_DELETE_NETWORK_ENEMY:" + thinId});
+    std::optional<nlohmann::json> games;
+    for (const auto& e : guestTrace)
+        if (e.value("ev", "") == "probe" && e.value("name", "") == "GameManager") games = e;
+    ASSERT_TRUE(games);
+    EXPECT_TRUE((*games)["networkEnemyDatabase"].empty()) << *games;
 
     // The guest's quitting reached the host.
     EXPECT_EQ(datagrams(guestTrace, "udp-send", "disconnect").size(), 4u);
