@@ -7,6 +7,8 @@
 #include "network/game_manager.h"
 #include "network/local_thin.h"
 #include "network/server.h"
+#include "scenes/prefabs/network_thin.h"
+#include "scenes/prefabs/prefabs.h"
 #include "tests/support/headless.h"
 
 #include <gtest/gtest.h>
@@ -269,6 +271,39 @@ TEST(HeroAlone, AMissingPieceSkipsOnlyTheStepThatNeedsIt) {
     EXPECT_FALSE(hero->OnCorroutine) << "no animator: no move";
     run->finish();
     support::resetEngine();
+}
+
+}  // namespace
+
+namespace {
+
+class HostsThin : public HeroArena {};
+
+TEST_F(HostsThin, StopsChasingWhenTheHeroIsDeadOrOnRaisedGround) {
+    struct Case {
+        const char* what;
+        void (*apply)(game::PlayerManager&);
+        bool chases;
+    };
+    const Case cases[] = {
+        {"alive on the ground", [](game::PlayerManager&) {}, true},
+        {"dead", [](game::PlayerManager& hero) { hero.UpdateAnimator("PlayerDead"); }, false},
+        {"on raised ground", [](game::PlayerManager& hero) { hero.brumUpground = true; }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        scenes::prefabs::registerAll();
+        const engine::Vec3 hero = local().transform().position();
+        engine::GameObject* thin = engine::SceneManager::active()->instantiate(
+            scenes::prefabs::kNetworkThin, {hero.x + 6, scenes::prefabs::kNetworkThinAt.y, 0});
+        ASSERT_NE(thin, nullptr);
+        c.apply(local());
+        const float before = thin->transform().position().x;
+        play(0.5f);
+        EXPECT_EQ(thin->transform().position().x < before - 0.5f, c.chases) << thin->transform().position().x;
+    }
 }
 
 }  // namespace
