@@ -7,6 +7,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "network/game_manager.h"
 #include "network/my_network_manager.h"
+#include "network/player_manager.h"
 #include "network/thin_animation.h"
 
 #include <nlohmann/json.hpp>
@@ -61,9 +62,12 @@ constexpr ThinContact kContacts[] = {
 
 }  // namespace
 
-// Until the network hero tells its raised ground and death, the Thin takes it as alive on the
-// ground.
-NetworkHeroFlags networkHeroFlags() { return {}; }
+// The first network hero of the scene; without one the Thin takes it as alive on the ground.
+NetworkHeroFlags networkHeroFlags() {
+    const PlayerManager* hero = PlayerManager::Instance();
+    if (!hero) return {};
+    return {hero->brumUpground, hero->brumkelisdead};
+}
 
 LocalThin::LocalThin() : EnemyModel(kValues) {}
 

@@ -30,17 +30,6 @@ constexpr Vec3 kHeroStart{-4.0f, -2.2f, 0.0f};
 
 using kit::element;
 
-// A round-ish touch button bound to a hero handler, named after it; it fires on the touch.
-engine::Button& touchButton(GameObject& set, game::SinglePlayer& hero, const char* handler, const char* caption,
-                            Vec2 at, Color color) {
-    auto& button = element<engine::Button>(set, handler, {1, 0}, at, {116, 116});
-    button.bind(hero, handler);
-    button.setFireOnPress(true);
-    button.setColor(color);
-    button.setPressedColor({color.r * 0.6f, color.g * 0.6f, color.b * 0.6f, color.a});
-    kit::label(button.gameObject(), "Label", caption, {0, 0}, {0, 0}, 22).stretch();
-    return button;
-}
 
 // The darkened ring over a button while its move cools down; touches pass through it.
 engine::Image& cooldownRing(engine::Button& button, const char* name) {
@@ -85,12 +74,12 @@ BuiltHero buildHero(engine::Scene& scene, GameObject& hud, const HeroSide& side)
     auto& stick = element<engine::Joystick>(set, "Joystick", {0, 0}, {170, 170}, {240, 240});
     stick.setAxes("Horizontal", "");
     const Color c = side.buttonColor;
-    auto& jump = touchButton(set, hero, "Jumpingbtn", "Jump", {-90, 90}, c);
-    touchButton(set, hero, "btnsword", "Sword", {-226, 90}, c);
-    auto& shoot = touchButton(set, hero, "btnshoot", "Shoot", {-362, 90}, c);
-    auto& use = touchButton(set, hero, "btnuse", "Use", {-90, 226}, c);
-    auto& dive = touchButton(set, hero, "btndive", "Dive", {-226, 226}, c);
-    auto& spin = touchButton(set, hero, "btnspin", "Spin", {-362, 226}, c);
+    auto& jump = kit::touchButton(set, hero, "Jumpingbtn", "Jump", {-90, 90}, c);
+    kit::touchButton(set, hero, "btnsword", "Sword", {-226, 90}, c);
+    auto& shoot = kit::touchButton(set, hero, "btnshoot", "Shoot", {-362, 90}, c);
+    auto& use = kit::touchButton(set, hero, "btnuse", "Use", {-90, 226}, c);
+    auto& dive = kit::touchButton(set, hero, "btndive", "Dive", {-226, 226}, c);
+    auto& spin = kit::touchButton(set, hero, "btnspin", "Spin", {-362, 226}, c);
     hero.shootbtn = &shoot.gameObject();
     hero.jumpbtn = &jump.gameObject();
     hero.grabbtn = &use.gameObject();
