@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <utility>
 
 namespace game {
@@ -21,6 +22,10 @@ void GameManager::SpawnEnemies() {
         enemy->avatar = 0;
         enemyDatabase[enemy->id] = enemy;
     }
+    // The canvas watches the enemies this phone runs; a Thin back from the pool is listed once.
+    std::erase_if(enemyes, [](const engine::Handle<engine::GameObject>& e) { return !e; });
+    if (std::ranges::find(enemyes, engine::Handle<engine::GameObject>(thin)) == enemyes.end())
+        enemyes.emplace_back(thin);
     thin->setActive(true);
 }
 

@@ -22,9 +22,12 @@ public:
     std::map<std::string, engine::Handle<NetThin>> networkEnemyDatabase;
     std::vector<engine::Prefab> networkEnemiesPref;  // a proxy per enemy avatar
     engine::Handle<engine::GameObject> minXPoint, maxXPoint;
+    // The enemies the canvas checks for its status bar: empty until SpawnEnemies lists the Thin it
+    // switches on, so a phone that does not host lists none.
     std::vector<engine::Handle<engine::GameObject>> enemyes;
 
-    // A pooled "Thin" switched on where it stands, with a new id and avatar 0 in enemyDatabase.
+    // A pooled "Thin" switched on where it stands, with a new id and avatar 0 in enemyDatabase,
+    // and listed in enemyes.
     void SpawnEnemies();
     // A proxy of the host's enemy; an id already known changes nothing. False when no template
     // serves the avatar.

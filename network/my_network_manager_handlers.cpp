@@ -2,6 +2,7 @@
 // Field k is the k-th payload field; the wire format has checked every field's form already.
 
 #include "actors/hero/follow.h"
+#include "actors/level/box.h"
 #include "engine/render/text_renderer.h"
 #include "network/game_manager.h"
 #include "network/my_network_manager.h"
@@ -101,6 +102,8 @@ std::string MyNetworkManager::OnJoinSuccess(const Fields& f) {
     addNameLabel(f[2], *myPlayer);
     engine::Log::info("player instantiated");
     engine::Log::info("player in game");
+    // A match has no treasure box; a single-player level before it may have left it broken.
+    box::BoxDestoryed = false;
     if (Server::instance && Server::instance->serverRunning && gameManager()) gameManager()->SpawnEnemies();
     return "";
 }

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "network/rotation.h"
+#include "network/thin_animation.h"
 
 #include <nlohmann/json.hpp>
 
@@ -12,8 +13,7 @@ void NetThin::UpdatePosition(engine::Vec3 position) { transform().setPosition(po
 void NetThin::UpdateRotation(const Quaternion& rotation) { applyRotation(transform(), rotation); }
 
 void NetThin::UpdateAnimator(const std::string& name) {
-    if (!gameObject().getComponent<engine::Animator>()) return;
-    current_animation = name;
+    stepThinAnimation(gameObject().getComponent<engine::Animator>(), id, name, current_animation);
 }
 
 void NetThin::describe(nlohmann::json& probe) const {

@@ -1,6 +1,6 @@
 #pragma once
-// This phone's proxy of a Thin enemy that the hosting phone owns: it only applies what the
-// host reports. Its animation step comes with the network enemy's clips.
+// This phone's proxy of a Thin enemy that the hosting phone owns: it has no behaviour of its
+// own and applies the position, rotation and animation that the session manager hands it.
 
 #include "engine/core/engine.h"
 #include "network/wire_format.h"
@@ -19,7 +19,8 @@ public:
 
     void UpdatePosition(engine::Vec3 position);
     void UpdateRotation(const Quaternion& rotation);
-    // Without an animator (until the proxy's clips come) nothing happens.
+    // The step the host's Thin takes too (thin_animation.h): the proxy also reports the idle and
+    // run names it applies. Without an animator nothing happens.
     void UpdateAnimator(const std::string& name);
 
     void describe(nlohmann::json& probe) const override;

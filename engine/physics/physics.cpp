@@ -36,6 +36,16 @@ Collider* Physics::overlapCircle(Scene& scene, Vec2 center, float radius, uint32
     return world->overlap(circle, where, layerMask);
 }
 
+Collider* Physics::overlapSegment(Scene& scene, Vec2 from, Vec2 to, uint32_t layerMask) {
+    if (!isFinite(from) || !isFinite(to)) return nullptr;
+    if (from.x == to.x && from.y == to.y) return overlapCircle(scene, from, 0.0f, layerMask);  // Box2D has no empty edge
+    PhysicsWorld* world = scene.findSystem<PhysicsWorld>();
+    if (!world) return nullptr;
+    b2EdgeShape segment;
+    segment.SetTwoSided(b2Vec2(from.x, from.y), b2Vec2(to.x, to.y));
+    return world->overlap(segment, b2Transform(b2Vec2_zero, b2Rot(0.0f)), layerMask);
+}
+
 void Physics::ignoreLayerCollision(int a, int b, bool ignore) {
     if (!Layers::valid(a) || !Layers::valid(b)) {
         Log::error("no layer pair " + std::to_string(a) + ", " + std::to_string(b));

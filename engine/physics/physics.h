@@ -15,6 +15,8 @@ public:
     // Any enabled collider (trigger or solid) on an active object whose layer is in the mask and
     // whose shape overlaps the circle; the earliest made when several do. nullptr when none does.
     static Collider* overlapCircle(Scene& scene, Vec2 center, float radius, uint32_t layerMask);
+    // The same for the straight line from `from` to `to` (a line cast that only asks whether).
+    static Collider* overlapSegment(Scene& scene, Vec2 from, Vec2 to, uint32_t layerMask);
 
     // Switches solid collisions and trigger contacts between two layers off (or back on).
     static void ignoreLayerCollision(int a, int b, bool ignore = true);

@@ -48,18 +48,6 @@ constexpr ControlsLayout kLeftControls{
 constexpr ControlsLayout kRightControls{
     {1, 0}, {-130, 150}, {1, 0}, {{-564, 90}, {-440, 90}, {-316, 90}, {-564, 226}, {-440, 226}, {-316, 226}}};
 
-// A round-ish touch button bound to a hero handler, named after it; it fires on the touch.
-engine::Button& touchButton(GameObject& set, game::SinglePlayer& hero, const char* handler, const char* caption,
-                            Vec2 anchor, Vec2 at, Color color) {
-    auto& button = element<engine::Button>(set, handler, anchor, at, {116, 116});
-    button.bind(hero, handler);
-    button.setFireOnPress(true);
-    button.setColor(color);
-    button.setPressedColor({color.r * 0.6f, color.g * 0.6f, color.b * 0.6f, color.a});
-    kit::label(button.gameObject(), "Label", caption, {0, 0}, {0, 0}, 22).stretch();
-    return button;
-}
-
 // The darkened ring over a button while its move cools down; touches pass through it.
 engine::Image& cooldownRing(engine::Button& button, const char* name) {
     auto& ring = element<engine::Image>(button.gameObject(), name, {0.5f, 0.5f}, {0, 0}, {116, 116});
@@ -108,12 +96,12 @@ BuiltHero buildHero(engine::Scene& scene, GameObject& hud, const HeroSide& side)
     stick.setAxes(side.axis, "");
     const Color c = side.buttonColor;
     const Vec2 corner = at.buttonsAnchor;
-    auto& jump = touchButton(set, hero, "Jumpingbtn", "Jump", corner, at.buttonsAt[0], c);
-    touchButton(set, hero, "btnsword", "Sword", corner, at.buttonsAt[1], c);
-    auto& shoot = touchButton(set, hero, "btnshoot", "Shoot", corner, at.buttonsAt[2], c);
-    auto& use = touchButton(set, hero, "btnuse", "Use", corner, at.buttonsAt[3], c);
-    auto& dive = touchButton(set, hero, "btndive", "Dive", corner, at.buttonsAt[4], c);
-    auto& spin = touchButton(set, hero, "btnspin", "Spin", corner, at.buttonsAt[5], c);
+    auto& jump = kit::touchButton(set, hero, "Jumpingbtn", "Jump", at.buttonsAt[0], c, corner);
+    kit::touchButton(set, hero, "btnsword", "Sword", at.buttonsAt[1], c, corner);
+    auto& shoot = kit::touchButton(set, hero, "btnshoot", "Shoot", at.buttonsAt[2], c, corner);
+    auto& use = kit::touchButton(set, hero, "btnuse", "Use", at.buttonsAt[3], c, corner);
+    auto& dive = kit::touchButton(set, hero, "btndive", "Dive", at.buttonsAt[4], c, corner);
+    auto& spin = kit::touchButton(set, hero, "btnspin", "Spin", at.buttonsAt[5], c, corner);
     hero.shootbtn = &shoot.gameObject();
     hero.jumpbtn = &jump.gameObject();
     hero.grabbtn = &use.gameObject();

@@ -2,14 +2,16 @@
 // network mode): the chosen world's backdrop, the objects kept for the whole run ("NetworkManager" with the UDP client, the
 // session manager and the host; "GameManager"), the follow camera, and the match's screens on
 // the level's canvas: the lobby (name, hero choice, join), the game screen (both players' faces,
-// names and health, the enemy status bar), the alert dialog and the loading image. The heroes,
-// their spawn points and the enemies come with the network hero and enemy.
+// names and health, the enemy status bar, the touch controls), the alert dialog and the loading
+// image; the heroes' templates, their spawn points and the limits of their walk.
 #include "actors/hero/camera_lerp_follow.h"
+#include "actors/hero/multi_button_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/joystick.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/slider.h"
 #include "frontend/player_name.h"
@@ -21,9 +23,12 @@
 #include "network/shooter_canvas_manager.h"
 #include "network/udp_client_component.h"
 #include "scenes/gameplay/gameplay_builder.h"
+#include "scenes/gameplay/network_enemies.h"
 #include "scenes/kit/scene_kit.h"
+#include "scenes/prefabs/hero.h"
 #include "scenes/prefabs/hero_looks.h"
 #include "scenes/prefabs/name_tag.h"
+#include "scenes/prefabs/network_heroes.h"
 #include "services/level_catalogue.h"
 
 #include <memory>
@@ -37,6 +42,11 @@ using kit::element;
 using kit::label;
 
 constexpr Vec2 kFaceSize{96, 96};
+// Where the heroes appear: spawn point 0 for the first to join, 1 for the second.
+constexpr float kSpawnX[] = {-6.0f, -2.0f};
+constexpr float kSpawnHeight = 0.8f;  // above the ground, so a hero lands on it
+// The heroes stop this far inside the end walls.
+constexpr float kLimitInsideWalls = 1.0f;
 
 // The heroes' portraits by avatar index.
 const prefabs::HeroLooks& looksOf(int avatar) {
@@ -116,11 +126,35 @@ PlayerCard playerCard(GameObject& screen, const char* faceName, const char* name
     return {&face, &name, &health};
 }
 
-void buildGameScreen(GameObject& layer, game::ShooterCanvasManager& canvas) {
+// The joystick walks the local hero; each button only raises its latch, which the hero polls.
+void buildTouchControls(GameObject& screen) {
+    GameObject& set = kit::layer(screen, "multiButtonManager");
+    auto& buttons = set.addComponent<game::multiButtonManager>();
+    auto& stick = element<engine::Joystick>(set, "Joystick", {0, 0}, {170, 170}, {240, 240});
+    stick.setAxes("Horizontal", "");
+    constexpr engine::Color kButtonColor{0.3f, 0.45f, 0.75f, 0.75f};
+    struct TouchButton {
+        const char* handler;
+        const char* caption;
+        Vec2 at;
+    };
+    const TouchButton touchButtons[] = {
+        {"playerjumpbtn", "Jump", {-90, 90}},   {"playersimpleAttackbtn", "Sword", {-226, 90}},
+        {"playershootsbtn", "Shoot", {-362, 90}}, {"playerusesbtn", "Use", {-90, 226}},
+        {"playerdivebtn", "Dive", {-226, 226}},   {"playerspinbtn", "Spin", {-362, 226}},
+    };
+    for (const TouchButton& b : touchButtons) kit::touchButton(set, buttons, b.handler, b.caption, b.at, kButtonColor);
+}
+
+void buildGameScreen(GameObject& layer, game::ShooterCanvasManager& canvas, game::MyNetworkManager& session) {
     GameObject& screen = kit::layer(layer, "gameCanvas");
     canvas.gameCanvas = &screen;
     PlayerCard local = playerCard(screen, "localPlayerImg", "txtLocalPlayerName", "txtLocalPlayerHealth", -1);
-    PlayerCard remote = playerCard(screen, "networkPlayerImg", "txtNetworkPlayerName", "txtNetworkPlayerHealth", 1);
+    // The other player's card shows once the other hero is in the match.
+    GameObject& remoteCard = kit::layer(screen, "enemy");
+    remoteCard.setActive(false);
+    session.enemy = &remoteCard;
+    PlayerCard remote = playerCard(remoteCard, "networkPlayerImg", "txtNetworkPlayerName", "txtNetworkPlayerHealth", 1);
     canvas.localPlayerImg = local.face;
     canvas.txtLocalPlayerName = local.name;
     canvas.txtLocalPlayerHealth = local.health;
@@ -136,6 +170,12 @@ void buildGameScreen(GameObject& layer, game::ShooterCanvasManager& canvas) {
     canvas.enemytxt = &label(slider.gameObject(), "enemytxt", "", {0, -30}, {320, 32}, 22);
     slider.gameObject().setActive(false);
 
+    auto& message = kit::pinned<engine::Text>(screen, "messageText", {0.5f, 1}, {0, -130}, {900, 44});
+    message.setFontSize(30);
+    message.setAlignment(engine::HAlign::Center);
+    message.gameObject().setActive(false);
+    canvas.messageText = &message;
+
     // The faces each avatar shows, copied into the two face images when a player joins.
     GameObject& faces = kit::layer(screen, "spriteFacesPref");
     faces.setActive(false);
@@ -144,6 +184,27 @@ void buildGameScreen(GameObject& layer, game::ShooterCanvasManager& canvas) {
         face.setLook(looksOf(avatar).look("portrait"));
         canvas.spriteFacesPref.push_back(&face);
     }
+
+    buildTouchControls(screen);
+}
+
+// The heroes per avatar, where they appear and how far they may walk.
+void buildHeroPlaces(engine::Scene& scene, game::MyNetworkManager& session, game::GameManager& games) {
+    for (const char* hero : prefabs::kNetworkHeroes) {
+        session.localPlayersPrefabs.push_back(engine::Prefab{hero});
+        session.networkPlayerPrefabs.push_back(engine::Prefab{hero});
+    }
+    for (size_t point = 0; point < std::size(kSpawnX); ++point) {
+        GameObject& spawn = scene.create("spawnPoints" + std::to_string(point));
+        spawn.transform().setPosition({kSpawnX[point], kGroundTop + prefabs::kHeroBodySize.y / 2 + kSpawnHeight, 0});
+        session.spawnPoints.push_back(&spawn);
+    }
+    GameObject& minX = scene.create("minXPoint");
+    minX.transform().setPosition({kLeftWall + kLimitInsideWalls, kGroundTop, 0});
+    games.minXPoint = &minX;
+    GameObject& maxX = scene.create("maxXPoint");
+    maxX.transform().setPosition({kRightWall - kLimitInsideWalls, kGroundTop, 0});
+    games.maxXPoint = &maxX;
 }
 
 void buildDialogs(GameObject& layer, game::ShooterCanvasManager& canvas) {
@@ -178,7 +239,9 @@ void buildNetworkMatch(engine::Scene& scene, GamePlayParts& parts, const game::l
     session.showName = [](GameObject& label, const std::string& name) {
         if (auto* tag = label.getComponent<game::PlayerName>()) tag->setName(name);
     };
-    scene.create("GameManager").addComponent<game::GameManager>();
+    auto& games = scene.create("GameManager").addComponent<game::GameManager>();
+    buildHeroPlaces(scene, session, games);
+    buildNetworkEnemies(scene, games);
 
     GameObject& camera = scene.create("Main Camera");
     camera.transform().setPosition(kCameraStart);
@@ -186,7 +249,7 @@ void buildNetworkMatch(engine::Scene& scene, GamePlayParts& parts, const game::l
     session.camera2DFollow = &camera.addComponent<game::CameraLerpFollow>();
 
     auto& canvas = parts.canvas->addComponent<game::ShooterCanvasManager>();
-    buildGameScreen(*parts.hud, canvas);
+    buildGameScreen(*parts.hud, canvas, session);
     buildLobby(*parts.choice, canvas, session);
     buildDialogs(*parts.panels, canvas);
 }

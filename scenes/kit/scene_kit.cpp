@@ -38,6 +38,17 @@ engine::Text& button(GameObject& parent, engine::Component& target, const std::s
     return t;
 }
 
+engine::Button& touchButton(GameObject& set, engine::Component& target, const char* handler, const char* caption,
+                            Vec2 at, engine::Color color, Vec2 anchor) {
+    auto& button = element<engine::Button>(set, handler, anchor, at, {116, 116});
+    button.bind(target, handler);
+    button.setFireOnPress(true);
+    button.setColor(color);
+    button.setPressedColor({color.r * 0.6f, color.g * 0.6f, color.b * 0.6f, color.a});
+    label(button.gameObject(), "Label", caption, {0, 0}, {0, 0}, 22).stretch();
+    return button;
+}
+
 GameObject& dialog(GameObject& parent, std::string name, Vec2 size, bool shown) {
     GameObject& object = element<engine::Panel>(parent, std::move(name), kCentre, {0, 0}, size).gameObject();
     object.setActive(shown);

@@ -4,6 +4,7 @@
 #include "scenes/prefabs/dog.h"
 #include "scenes/prefabs/fat.h"
 #include "scenes/prefabs/muzzis.h"
+#include "scenes/prefabs/network_thin.h"
 #include "scenes/prefabs/thin.h"
 #include "services/physics_layers.h"
 
@@ -12,6 +13,7 @@ namespace scenes::prefabs {
 void registerEnemies() {
     game::layers::defineLayers();
     registerThin();
+    registerNetworkThin();
     registerFat();
     registerDog();
     registerMuzzis();

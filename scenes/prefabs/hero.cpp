@@ -13,6 +13,7 @@
 #include "services/physics_layers.h"
 
 #include <memory>
+#include <utility>
 
 namespace scenes::prefabs {
 namespace {
@@ -22,7 +23,7 @@ using engine::AnimatorController;
 using engine::GameObject;
 using engine::Vec2;
 
-constexpr Vec2 kBodySize{0.7f, 1.3f};
+constexpr Vec2 kBodySize = kHeroBodySize;
 
 GameObject& child(GameObject& parent, const char* name, Vec2 at) {
     GameObject& object = parent.scene().create(name, &parent);
@@ -40,14 +41,7 @@ engine::BoxCollider& triggerBox(GameObject& object, Vec2 offset, Vec2 size) {
 
 void buildHero(GameObject& root, const HeroLooks& looks,
                const std::shared_ptr<const AnimatorController>& controller) {
-    root.setLayer(game::layers::kPlayer);
-    auto& body = root.addComponent<engine::Rigidbody>();
-    body.setMass(1.0f);
-    body.setGravityScale(1.5f);
-    body.setFreezeRotation(true);
-    root.addComponent<engine::BoxCollider>().setSize(kBodySize);
-    addLook(root, looks.look("stand"), 10);
-    root.addComponent<engine::Animator>().setController(controller);
+    buildHeroBody(root, looks, controller);
 
     auto& hero = root.addComponent<game::SinglePlayer>();
     hero.ground = engine::Layers::mask({"Ground", "Ledge"});
@@ -106,6 +100,17 @@ void buildLifeBottle(GameObject& root) {
 }
 
 }  // namespace
+
+void buildHeroBody(GameObject& root, const HeroLooks& looks, std::shared_ptr<const AnimatorController> controller) {
+    root.setLayer(game::layers::kPlayer);
+    auto& body = root.addComponent<engine::Rigidbody>();
+    body.setMass(1.0f);
+    body.setGravityScale(1.5f);
+    body.setFreezeRotation(true);
+    root.addComponent<engine::BoxCollider>().setSize(kBodySize);
+    addLook(root, looks.look("stand"), 10);
+    root.addComponent<engine::Animator>().setController(std::move(controller));
+}
 
 void registerHeroes() {
     game::layers::defineLayers();

@@ -73,8 +73,8 @@ std::vector<Shape> bottle(float scale) {
 
 }  // namespace
 
-engine::AnimationClip HeroLooks::clip(std::initializer_list<const char*> poses, float length) const {
-    engine::AnimationClip result(length, true);
+engine::AnimationClip HeroLooks::clip(std::initializer_list<const char*> poses, float length, bool loop) const {
+    engine::AnimationClip result(length, loop);
     const float step = length / static_cast<float>(poses.size());
     float at = 0.0f;
     for (const char* pose : poses) {

@@ -28,8 +28,8 @@ struct HeroLooks {
     std::string prefix;
 
     std::string look(const char* pose) const { return prefix + "_" + pose; }
-    // A looping clip that shows the poses in turn, evenly over `length` seconds.
-    engine::AnimationClip clip(std::initializer_list<const char*> poses, float length) const;
+    // A clip that shows the poses in turn, evenly over `length` seconds.
+    engine::AnimationClip clip(std::initializer_list<const char*> poses, float length, bool loop = true) const;
     void nameSounds(game::SinglePlayer& hero) const;
 };
 

@@ -6,6 +6,7 @@
 #include "scenes/prefabs/hero.h"
 #include "scenes/prefabs/name_tag.h"
 #include "scenes/prefabs/network_gun.h"
+#include "scenes/prefabs/network_heroes.h"
 
 namespace scenes::prefabs {
 
@@ -18,6 +19,7 @@ void registerAll() {
     registerProjectiles();
     registerNameTag();
     registerNetworkBullet();
+    registerNetworkHeroes();
 }
 
 }  // namespace scenes::prefabs

@@ -12,6 +12,7 @@
 #include "scenes/gameplay/pool_items.h"
 #include "scenes/prefabs/enemies.h"
 #include "tests/support/headless.h"
+#include "tests/support/trigger_area.h"
 
 #include <algorithm>
 #include <cmath>
@@ -80,16 +81,7 @@ engine::GameObject& EnemyArena::spawnObject(const std::string& tag, float x) {
 }
 
 engine::GameObject& EnemyArena::area(const std::string& tag, engine::Vec2 at, engine::Vec2 size) {
-    engine::Scene& s = scene();
-    s.beginBuild();
-    engine::GameObject& object = s.create(tag + "Area");
-    object.setTag(tag);
-    auto& shape = object.addComponent<engine::BoxCollider>();
-    shape.setTrigger(true);
-    shape.setSize(size);
-    object.transform().setPosition({at.x, at.y, 0});
-    s.endBuild();
-    return object;
+    return support::triggerArea(scene(), tag, at, size);
 }
 
 engine::Vec2 EnemyArena::hitBoxCentre(const game::EnemyModel& enemy) {
@@ -154,7 +146,7 @@ int EnemyArena::points() const {
 void EnemyArena::markTrace() { traceMark_ = engine::Trace::collected().size(); }
 
 int EnemyArena::fired(const std::string& object, const std::string& trigger) const {
-    return support::triggersFired(object, trigger, traceMark_);
+    return support::triggersFired(traceMark_, object, trigger);
 }
 
 std::vector<nlohmann::json> EnemyArena::soundsSinceMark() const {

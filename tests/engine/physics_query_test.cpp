@@ -2,6 +2,8 @@
 
 #include "engine/physics/layers.h"
 
+#include <cmath>
+
 namespace engine::testing {
 namespace {
 
@@ -88,6 +90,37 @@ TEST_F(OverlapTest, OverlapCircleHonoursTheLayerMask) {
     ASSERT_NE(found, nullptr);
     EXPECT_EQ(found->attachedBody(), enemy.getComponent<Rigidbody>());
     EXPECT_EQ(floor.getComponent<BoxCollider>()->attachedBody(), nullptr);
+}
+
+TEST_F(OverlapTest, OverlapSegmentFindsWhatTheLineCrosses) {
+    EXPECT_EQ(Physics::overlapSegment(scene(), {0, 0}, {0, 1}, ~0u), nullptr) << "an empty scene has nothing";
+    GameObject& floor = object("Floor", {0, 0});
+    floor.setLayer(Layers::named("Ground"));
+    box(floor, {10, 1});  // its top at y = 0.5
+    GameObject& crate = object("Crate", {-3, 1});
+    box(crate, {1, 1});
+
+    struct Case {
+        Vec2 from, to;
+        uint32_t mask;
+        const char* expected;  // nullptr: nothing
+    };
+    const uint32_t ground = Layers::mask({"Ground"});
+    const Case cases[] = {
+        {{0, 1.2f}, {0, 0.45f}, ground, "Floor"},    // a hero's centre down to a foot just inside the floor
+        {{0, 1.2f}, {0, 0.6f}, ground, nullptr},     // the foot still above it: in the air
+        {{-5, 2}, {5, 2}, ~0u, nullptr},             // over everything
+        {{-5, 1}, {5, 1}, ground, nullptr},          // through the crate, which is not ground
+        {{-5, 1}, {5, 1}, ~0u, "Crate"},
+        {{0, 0.6f}, {0, 0.6f}, ground, nullptr},     // a point off the floor
+        {{0, NAN}, {0, 0}, ~0u, nullptr},            // no such line
+    };
+    for (const Case& c : cases) {
+        Collider* found = Physics::overlapSegment(scene(), c.from, c.to, c.mask);
+        std::string name = found ? found->gameObject().name() : "nothing";
+        EXPECT_EQ(name, c.expected ? c.expected : "nothing") << c.from.x << "," << c.from.y << " to " << c.to.x << ","
+                                                             << c.to.y;
+    }
 }
 
 TEST(KeptObjects, AColliderKeptAcrossALoadJoinsTheNextScene) {

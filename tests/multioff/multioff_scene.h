@@ -7,6 +7,7 @@
 #include "engine/platform/ads.h"
 #include "engine/platform/settings.h"
 #include "tests/support/headless.h"
+#include "tests/support/trigger_area.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +53,7 @@ protected:
 
     void mark() { mark_ = engine::Trace::collected().size(); }
     int fired(const std::string& hero, const std::string& trigger) const {
-        return support::triggersFired(hero, trigger, mark_);
+        return support::triggersFired(mark_, hero, trigger);
     }
     int activatedSinceMark(const std::string& name) const {
         const auto& events = engine::Trace::collected();

@@ -10,6 +10,7 @@
 #include "scenes/prefabs/enemies.h"
 #include "scenes/prefabs/thin.h"
 #include "tests/support/headless.h"
+#include "tests/support/trigger_area.h"
 
 #include <stdexcept>
 
@@ -76,23 +77,13 @@ game::MultiOffThin& ThinArena::spawnThin(float x) {
 }
 
 engine::GameObject& ThinArena::areaOver(const game::MultiOffThin& thin, const std::string& tag) {
-    engine::Scene& s = scene();
-    s.beginBuild();
-    engine::GameObject& object = s.create(tag + "Area");
-    object.setTag(tag);
-    auto& shape = object.addComponent<engine::BoxCollider>();
-    shape.setTrigger(true);
-    shape.setSize({0.4f, 0.4f});
-    const engine::Vec2 centre = thin.transform().toWorld(thin.hitBox->offset());
-    object.transform().setPosition({centre.x, centre.y, 0});
-    s.endBuild();
-    return object;
+    return support::triggerArea(scene(), tag, thin.transform().toWorld(thin.hitBox->offset()), {0.4f, 0.4f});
 }
 
 void ThinArena::markTrace() { traceMark_ = engine::Trace::collected().size(); }
 
 int ThinArena::fired(const std::string& trigger) const {
-    return support::triggersFired(scenes::prefabs::kMultiOffThin, trigger, traceMark_);
+    return support::triggersFired(traceMark_, scenes::prefabs::kMultiOffThin, trigger);
 }
 
 }  // namespace multiofftest

@@ -48,7 +48,7 @@ protected:
 };
 
 TEST_F(BulletMatch, HitsOnTheHostsEnemyReportTheDamageAndThenTheRemoval) {
-    findHost();
+    startMatch();  // the host's Thin has the host's hero to chase, so the canvas keeps its bar
     games().SpawnEnemies();
     ASSERT_EQ(games().enemyDatabase.size(), 1u);
     const std::string id = games().enemyDatabase.begin()->first;

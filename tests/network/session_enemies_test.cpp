@@ -43,8 +43,9 @@ TEST_F(SessionArena, TheHostsEnemiesAppearAsProxiesThatFollowItsReports) {
 }
 
 TEST_F(SessionArena, TheOtherPhonesHitsTakeTenFromTheHostsEnemyUntilItIsGone) {
-    findHost();
+    startMatch();  // the host's Thin has the host's hero to chase, so the canvas keeps its bar
     games().SpawnEnemies();
+    frames(1);
     ASSERT_EQ(games().enemyDatabase.size(), 1u);
     std::string id = games().enemyDatabase.begin()->first;
     game::LocalThin& enemy = *games().liveEnemy(id);

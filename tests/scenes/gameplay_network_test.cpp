@@ -1,12 +1,20 @@
 // The level scene "GamePlay" of a network match: what it is made of, the lobby's controls by
 // their handlers, the objects kept for the whole run, and the first player to join hosting.
 #include "actors/hero/single_player.h"
+#include "actors/netgun/gun.h"
+#include "engine/animation/animator.h"
+#include "engine/physics/circle_collider.h"
+#include "engine/physics/layers.h"
+#include "engine/ui/button.h"
+#include "engine/ui/joystick.h"
+#include "actors/level/box.h"
 #include "actors/level/object_pooler.h"
 #include "engine/core/engine.h"
 #include "engine/runner/runner.h"
 #include "network/button_choose_manager.h"
 #include "network/game_manager.h"
 #include "network/my_network_manager.h"
+#include "network/player_manager.h"
 #include "network/server.h"
 #include "network/shooter_canvas_manager.h"
 #include "tests/support/headless.h"
@@ -16,6 +24,8 @@
 
 #include <chrono>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -82,7 +92,12 @@ TEST_F(NetworkLevel, AMatchHasTheSessionTheHostAndTheLobbyButNoneOfTheSinglePlay
     EXPECT_TRUE(scene().find("BGSpringOneFloor")) << "the chosen world behind the match";
     EXPECT_FALSE(scene().find("BGGraveOnefloor"));
     EXPECT_EQ(scene().findFirst<game::SinglePlayer>(), nullptr);
-    EXPECT_EQ(scene().findAll<game::ObjectPooler>(true).size(), 0u);
+    // The match's own pool: the host's Thin and its death effect, none of the level's enemies.
+    auto pools = scene().findAll<game::ObjectPooler>(true);
+    ASSERT_EQ(pools.size(), 1u);
+    std::vector<std::string> pooled;
+    for (const auto& item : pools[0]->itemsToPool) pooled.push_back(item.objectToPool.name);
+    EXPECT_EQ(pooled, (std::vector<std::string>{"NetworkThin", "EDeathFx"}));
     EXPECT_EQ(scene().findIncludingInactive("displayWave"), nullptr);
     EXPECT_EQ(scene().findIncludingInactive("pausepanel"), nullptr);
 }
@@ -106,6 +121,7 @@ TEST_F(NetworkLevel, TheLobbysControlsAnswerToTheirHandlers) {
 }
 
 TEST_F(NetworkLevel, TheFirstToJoinHostsAndItsOwnJoinGetsSpawnPointZero) {
+    game::box::BoxDestoryed = true;  // as a single-player level may leave it
     press("EmitJoinGame");
     ASSERT_TRUE(game::Server::instance->serverRunning);
     const std::string id = [&] {
@@ -124,11 +140,61 @@ TEST_F(NetworkLevel, TheFirstToJoinHostsAndItsOwnJoinGetsSpawnPointZero) {
     }
     frames(1);  // the host's thread reports what it did at the start of a frame
     EXPECT_TRUE(traced("udp-receive", "JOIN_GAME:" + id + "::0"));
-    // Until the network heroes come, the scene has no hero for the answer to make.
-    bool dropped = false;
-    for (const auto& e : support::tracedEvents("udp-drop"))
-        dropped = dropped || e["reason"] == "no hero template for avatar 0";
-    EXPECT_TRUE(dropped);
+    game::MyNetworkManager& session = *game::MyNetworkManager::instance;
+    ASSERT_TRUE(session.myPlayer);
+    EXPECT_EQ(session.myPlayer->name(), id);
+    EXPECT_EQ(session.myPlayer->transform().position().x, session.spawnPoints[0]->transform().position().x);
+    EXPECT_TRUE(game::ShooterCanvasManager::instance->gameCanvas->activeSelf());
+    EXPECT_FALSE(session.enemy->activeSelf()) << "the other player's card waits for the other hero";
+    EXPECT_FALSE(game::box::BoxDestoryed) << "a match has no box to have broken";
+}
+
+TEST_F(NetworkLevel, TheGameScreensTouchControlsAndTheHeroTemplatesServeTheNetworkHero) {
+    game::MyNetworkManager& session = *game::MyNetworkManager::instance;
+    engine::GameObject* controls = scene().findIncludingInactive("multiButtonManager");
+    ASSERT_NE(controls, nullptr);
+    EXPECT_EQ(controls->parent(), game::ShooterCanvasManager::instance->gameCanvas.get()) << "shown with the game screen";
+    for (const char* handler : {"playersimpleAttackbtn", "playershootsbtn", "playerspinbtn", "playerdivebtn",
+                                "playerusesbtn", "playerjumpbtn"}) {
+        SCOPED_TRACE(handler);
+        engine::GameObject* object = scene().findIncludingInactive(handler);
+        ASSERT_NE(object, nullptr);
+        auto* button = object->getComponent<engine::Button>();
+        ASSERT_NE(button, nullptr);
+        EXPECT_TRUE(button->boundTo(handler));
+        EXPECT_TRUE(button->unansweredHandlers().empty());
+    }
+    auto* stick = scene().findIncludingInactive("Joystick");
+    ASSERT_TRUE(stick && stick->getComponent<engine::Joystick>());
+
+    ASSERT_EQ(session.localPlayersPrefabs.size(), 2u);
+    ASSERT_EQ(session.networkPlayerPrefabs.size(), 2u);
+    ASSERT_EQ(session.spawnPoints.size(), 2u);
+    EXPECT_NE(session.spawnPoints[0]->transform().position().x, session.spawnPoints[1]->transform().position().x);
+    game::GameManager& games = *game::GameManager::instance;
+    ASSERT_TRUE(games.minXPoint && games.maxXPoint);
+    for (const auto* templates : {&session.localPlayersPrefabs, &session.networkPlayerPrefabs})
+        for (const engine::Prefab& hero : *templates) {
+            SCOPED_TRACE(hero.name);
+            engine::GameObject* copy = scene().instantiate(hero.name, session.spawnPoints[0]->transform().position());
+            ASSERT_NE(copy, nullptr);
+            EXPECT_EQ(copy->tag(), "Player");
+            EXPECT_EQ(copy->layer(), engine::Layers::named("Player"));
+            auto* player = copy->getComponent<game::PlayerManager>();
+            ASSERT_NE(player, nullptr);
+            EXPECT_TRUE(player->foot);
+            EXPECT_NE(copy->getComponent<engine::CircleCollider>(), nullptr);
+            EXPECT_NE(copy->getComponentInChildren<game::Gun>(), nullptr);
+            auto* anim = copy->getComponent<engine::Animator>();
+            ASSERT_TRUE(anim && anim->controller());
+            for (const game::HeroAnimationRow& row : game::kHeroAnimations)
+                if (!row.guardState.empty()) EXPECT_GE(anim->controller()->stateIndex(row.guardState), 0) << row.guardState;
+            EXPECT_GT(games.minXPoint->transform().position().x, -30.0f);
+            EXPECT_LT(games.minXPoint->transform().position().x, copy->transform().position().x);
+            EXPECT_GT(games.maxXPoint->transform().position().x, copy->transform().position().x);
+            copy->destroy();
+        }
+    frames(1);
 }
 
 TEST_F(NetworkLevel, TheSessionTheHostAndTheScreensStayForTheWholeRun) {

@@ -56,16 +56,6 @@ std::vector<nlohmann::json> tracedEvents(const std::string& ev) {
     return found;
 }
 
-int triggersFired(const std::string& object, const std::string& trigger, size_t since) {
-    const auto& events = engine::Trace::collected();
-    int count = 0;
-    for (size_t i = since; i < events.size(); ++i)
-        if (events[i].value("ev", "") == "trigger" && events[i].value("object", "") == object &&
-            events[i].value("trigger", "") == trigger)
-            ++count;
-    return count;
-}
-
 std::vector<nlohmann::json> settingWrites(const std::string& key) {
     std::vector<nlohmann::json> values;
     for (auto& event : tracedEvents("setting"))

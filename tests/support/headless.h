@@ -30,10 +30,6 @@ std::unique_ptr<engine::HeadlessRun> startHeadless(const std::string& scene, std
 // The collected trace events named `ev`, in order.
 std::vector<nlohmann::json> tracedEvents(const std::string& ev);
 
-// How often `trigger` was fired on the animator of objects named `object`, from the collected
-// trace's event number `since` on.
-int triggersFired(const std::string& object, const std::string& trigger, size_t since = 0);
-
 // The values written to the setting `key`, in order, from the collected trace.
 std::vector<nlohmann::json> settingWrites(const std::string& key);
 
