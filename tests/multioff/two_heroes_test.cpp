@@ -6,6 +6,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
+#include "engine/ui/ui_system.h"
 #include "tests/multioff/multioff_scene.h"
 
 #include <cmath>
@@ -125,6 +126,27 @@ TEST_F(MultiOffScene, TwoGamepadsSteerTheHeroesInTheOrderTheyConnect) {
     frames(1);
     EXPECT_EQ(fired(kTwo, "brumkelShooting"), 1);
     EXPECT_EQ(fired(kOne, "brumkelShooting"), 0);
+}
+
+TEST_F(MultiOffScene, BothPlayersUseTheirOnScreenControlsAtOnce) {
+    start();
+    auto& ui = scene().system<engine::UiSystem>();
+    auto centreOf = [&](const char* set, const char* control) {
+        return object(set).findChild(control)->getComponent<engine::UiElement>()->screenRect().center();
+    };
+    const engine::Vec2 stick = centreOf("brumkelbtns", "Joystick");
+    const float oneBefore = x(heroOne()), twoBefore = x(heroTwo());
+    ui.pointerDown(1, stick);
+    ui.pointerMove(1, {stick.x + 100, stick.y});  // player one's finger holds its joystick right
+    mark();
+    ui.click(centreOf("Pdaieebtns", "btnsword"), 2);  // while player two strikes
+    frames(20);
+    ui.pointerUp(1, {stick.x + 100, stick.y});
+    frames(1);
+    EXPECT_GT(x(heroOne()), oneBefore + 1);
+    EXPECT_NEAR(x(heroTwo()), twoBefore, 0.2f);
+    EXPECT_EQ(fired(kTwo, "PlayerSimpleAttack"), 1);
+    EXPECT_EQ(fired(kOne, "PlayerSimpleAttack"), 0);
 }
 
 TEST_F(MultiOffScene, TheTitleHeroThrowsOneStoneAndTheSecondThree) {
