@@ -93,6 +93,7 @@ TEST_F(MultiOffScene, PlayerOneBeatsTheFirstThinAndTheTenWaveLevelIsWon) {
         if (event.value("key", "") == "savegsingle" && event.value("value", json()) == 2) markedAt = event.value("t", 0.0);
     const double bossAt = firstTime("activate", "BossA");
     const double wonAt = firstTime("activate", "YouWin");
+    EXPECT_GT(bossAt, 0);  // from the pool
     EXPECT_GT(markedAt, bossAt);
     EXPECT_NEAR(wonAt - markedAt, 2.0, 0.05);
     // Game time stops in the frame of the win (the pause control lets it run again the next).
@@ -101,6 +102,13 @@ TEST_F(MultiOffScene, PlayerOneBeatsTheFirstThinAndTheTenWaveLevelIsWon) {
         stopped = stopped || (event.value("value", -1.0) == 0.0 && std::fabs(event.value("t", 0.0) - wonAt) < 1e-3);
     EXPECT_TRUE(stopped);
     EXPECT_EQ(engine::Settings::getInt("savegmultioff", -1), -1);
+
+    // The win panel's restart plays the two-player level again.
+    next("press RestartGame");
+    frames(2);
+    EXPECT_EQ(engine::SceneManager::activeName(), "MultiOff");
+    EXPECT_FALSE(object("YouWin").activeSelf());
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
 }
 
 }  // namespace
