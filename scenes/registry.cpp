@@ -5,6 +5,7 @@
 #include "scenes/loading/loading_builder.h"
 #include "scenes/logo/logo_builder.h"
 #include "scenes/menu/menu_builder.h"
+#include "scenes/multioff/multioff_builder.h"
 #include "scenes/prefabs/prefabs.h"
 #include "services/scene_names.h"
 
@@ -16,6 +17,7 @@ void registerAll() {
     engine::SceneManager::registerScene(game::scene_names::kMenu, menu::build);
     engine::SceneManager::registerScene(game::scene_names::kLoading, loading::build);
     engine::SceneManager::registerScene(game::scene_names::kGamePlay, gameplay::build);
+    engine::SceneManager::registerScene(game::scene_names::kMultiOff, multioff::build);
     engine::SceneManager::setFirstScene(game::scene_names::kLogo);
 }
 

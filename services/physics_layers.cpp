@@ -16,6 +16,8 @@ void defineLayers() {
     engine::Layers::define(kBossKicks, "BossKicks");
     engine::Physics::ignoreLayerCollision(kEnemy, kEnemy);
     engine::Physics::ignoreLayerCollision(kPlayer, kBox);
+    // Two heroes on one device walk through each other.
+    engine::Physics::ignoreLayerCollision(kPlayer, kPlayer);
     const int ground = engine::Layers::named("Ground"), walls = 0;
     for (int layer = 0; layer < engine::Layers::kCount; ++layer) {
         if (layer != kPlayer) engine::Physics::ignoreLayerCollision(kLedge, layer);

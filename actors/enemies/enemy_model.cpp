@@ -22,6 +22,7 @@ constexpr float kBossKickSeconds = 0.8f;
 constexpr float kCarryStep = 1.0f;  // per frame, whatever the frame time
 constexpr float kDeathFxWait = 0.3f;
 constexpr float kStoneHitSeconds = 0.2f;
+constexpr float kBlinkSeconds = 0.1f;
 }  // namespace
 
 void EnemyModel::resetOnEnable() {
@@ -143,6 +144,14 @@ engine::Routine EnemyModel::DeathFxRoutine(bool thenReturn) {
     showPooledEffect(values_.deathEffectTag, transform().position());
     co_await engine::waitSeconds(kDeathFxWait);
     if (thenReturn) ReturnToPool();
+}
+
+engine::Routine EnemyModel::blinkThenReturn() {
+    for (bool shown : {false, true, false, true}) {
+        if (sprite) sprite->setVisible(shown);
+        co_await engine::waitSeconds(kBlinkSeconds);
+    }
+    ReturnToPool();
 }
 
 void EnemyModel::ReturnToPool() {

@@ -90,6 +90,8 @@ protected:
     bool deathDelayOver();
     // Shows the pooled death effect here, waits, and gives the enemy back when `thenReturn`.
     engine::Routine DeathFxRoutine(bool thenReturn);
+    // Blinks the sprite out twice, 0.1 s a half, then gives the enemy back.
+    engine::Routine blinkThenReturn();
     // Gives the enemy back: living hit box, inactive, smoke pending, alive again.
     virtual void ReturnToPool();
     void RestoreHitBox();

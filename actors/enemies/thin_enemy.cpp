@@ -39,7 +39,6 @@ const EnemyValues ThinEnemy::kValues = {
 
 namespace {
 constexpr const char* kAttackTrigger = "thinAttacks";
-constexpr float kBlinkSeconds = 0.1f;
 }  // namespace
 
 ThinEnemy::ThinEnemy() : EnemyModel(kValues) {
@@ -102,13 +101,7 @@ void ThinEnemy::ThinAttackCheck() {
     }
 }
 
-engine::Routine ThinEnemy::BlinkAndPool() {
-    for (bool shown : {false, true, false, true}) {
-        if (sprite) sprite->setVisible(shown);
-        co_await engine::waitSeconds(kBlinkSeconds);
-    }
-    ReturnToPool();
-}
+engine::Routine ThinEnemy::BlinkAndPool() { return blinkThenReturn(); }
 
 void ThinEnemy::onTriggerBegin(engine::Collider& other) {
     if (isDead) return;

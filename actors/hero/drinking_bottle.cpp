@@ -29,12 +29,14 @@ void drinkingbottle::onUpdate() {
 
     PlaySpawnSmoke();
 
-    // One drink hides one bottle: whichever active bottle gets here first.
-    SinglePlayer* hero = SinglePlayer::Instance();
-    if (hero && hero->drank) {
+    // One drink hides one bottle: whichever active bottle gets here first. Any hero in play
+    // may have drunk (two play at once on a shared device).
+    for (SinglePlayer* hero : scene().findAll<SinglePlayer>()) {
+        if (!hero->drank) continue;
         gameObject().setActive(false);
         hero->drank = false;
         smokePending = true;
+        return;
     }
 }
 

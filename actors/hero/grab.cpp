@@ -11,9 +11,17 @@ namespace game {
 namespace {
 
 // A Fat enemy in the second hero's grab area locks its scissor button.
-bool locksScissor(std::string_view tag) { return tag == "Fat" && !selectCharacter::brumkelselected; }
+bool locksScissor(std::string_view tag, const SinglePlayer* hero) {
+    const bool titleHero = hero ? hero->isTitleHero() : selectCharacter::brumkelselected;
+    return tag == "Fat" && !titleHero;
+}
 
 }  // namespace
+
+SinglePlayer* grab::hero() const {
+    if (SinglePlayer* own = gameObject().getComponentInParent<SinglePlayer>()) return own;
+    return SinglePlayer::Instance();
+}
 
 bool grab::grabbable(std::string_view tag) {
     static constexpr std::array<std::string_view, 5> kTags = {"Thin", "MuzziGreen", "MuzziHell", "MuzziYellow", "Fat"};
@@ -33,15 +41,17 @@ void grab::onUpdate() { boxdisabled = !hitBox || !hitBox->enabled(); }
 void grab::holdIfGrabbable(engine::Collider& other) {
     const std::string& tag = other.gameObject().tag();
     if (!grabbable(tag)) return;
-    if (SinglePlayer* hero = SinglePlayer::Instance(); hero && !hero->grabbedsbCol) hero->grabbedsbCol = true;
-    if (locksScissor(tag) && pdscissor) pdscissor->setInteractable(false);
+    SinglePlayer* holder = hero();
+    if (holder && !holder->grabbedsbCol) holder->grabbedsbCol = true;
+    if (locksScissor(tag, holder) && pdscissor) pdscissor->setInteractable(false);
 }
 
 void grab::onTriggerEnd(engine::Collider& other) {
     const std::string& tag = other.gameObject().tag();
     if (!grabbable(tag)) return;
-    if (SinglePlayer* hero = SinglePlayer::Instance()) hero->grabbedsbCol = false;
-    if (locksScissor(tag) && pdscissor) pdscissor->setInteractable(true);
+    SinglePlayer* holder = hero();
+    if (holder) holder->grabbedsbCol = false;
+    if (locksScissor(tag, holder) && pdscissor) pdscissor->setInteractable(true);
 }
 
 }  // namespace game

@@ -14,6 +14,8 @@ class Button;
 
 namespace game {
 
+class SinglePlayer;
+
 class grab : public engine::Component {
 public:
     std::string grabsound;                  // not played by the area itself
@@ -25,6 +27,8 @@ public:
     static grab* Instance() { return instance_.get(); }
     // Tags of the enemies that can be held.
     static bool grabbable(std::string_view tag);
+    // The hero this area belongs to: the one above it, else the hero in play.
+    SinglePlayer* hero() const;
 
     void onStart() override;
     void onUpdate() override;

@@ -1,6 +1,7 @@
 #include "actors/hero/single_player.h"
 
 #include "actors/hero/grab.h"
+#include "actors/hero/select_character.h"
 #include "actors/level/box.h"
 #include "engine/animation/animator.h"
 #include "engine/input/input.h"
@@ -43,6 +44,7 @@ void SinglePlayer::onStart() {
     body = gameObject().getComponent<engine::Rigidbody>();
     anim = gameObject().getComponent<engine::Animator>();
     sprite = gameObject().getComponent<engine::SpriteRenderer>();
+    ownGrab = gameObject().getComponentInChildren<grab>();
     healthstat.Initialize();
     runSpeed = 10.0f;
     jumpForce = 350.0f;
@@ -94,10 +96,16 @@ void SinglePlayer::CheckGroundAndJump() {
     }
 }
 
+bool SinglePlayer::isTitleHero() const {
+    return which == Which::Picked ? selectCharacter::brumkelselected : which == Which::Title;
+}
+
+grab* SinglePlayer::grabArea() const { return ownGrab ? ownGrab.get() : grab::Instance(); }
+
 void SinglePlayer::MoveHorizontally() {
-    const float h = engine::Input::axis("Horizontal");
+    const float h = engine::Input::axis(controls.horizontal);
     if (h == 0.0f && anim) anim->setFloat("PlayerRun", 0.0f);
-    const grab* area = grab::Instance();
+    const grab* area = grabArea();
     if (grabbedsbCol || (area && !area->boxdisabled)) return;
     if (h == 0.0f) return;
     // The step is taken along the way the hero faces before it turns: a reversal moves one
@@ -120,14 +128,14 @@ void SinglePlayer::BounceOnTrampoline() {
 }
 
 void SinglePlayer::ReadKeys() {
-    using engine::Input;
-    if (Input::keyDown("L")) fire("PlayerSimpleAttack");
-    if (Input::keyDown("G")) grabStep();
-    if (Input::keyDown("T")) fire("brumkelsomersault");
-    if (Input::keyDown("P")) fire("brumkelspin");
-    if (Input::keyDown("U")) fire("brumkeldive");
-    if (Input::keyDown("I")) fire("brumkelShooting");
-    if (Input::keyDown("Space")) jumpRequested = true;
+    auto down = &HeroControls::anyDown;
+    if (down(controls.sword)) fire("PlayerSimpleAttack");
+    if (down(controls.grab)) grabStep();
+    if (down(controls.somersault)) fire("brumkelsomersault");
+    if (down(controls.spin)) fire("brumkelspin");
+    if (down(controls.dive)) fire("brumkeldive");
+    if (down(controls.shoot)) fire("brumkelShooting");
+    if (down(controls.jump)) jumpRequested = true;
 }
 
 void SinglePlayer::Jumpingbtn() { jumpRequested = true; }

@@ -1,9 +1,11 @@
 #pragma once
-// The hero controller of a single-player level, on each hero object (tagged "Player"). It turns
-// the touch buttons, the "Horizontal" axis and the keyboard into animation triggers and body
-// motion, keeps the state flags that enemies and directors read, and reacts to contacts.
-// The same class drives both heroes; the hero choice activates one of them.
+// The hero controller, on each hero object. It turns the touch buttons, its axis and its keys
+// into animation triggers and body motion, keeps the state flags that enemies and directors
+// read, and reacts to contacts. The same class drives both heroes: in the single-player level
+// (heroes tagged "Player") the hero choice activates one of them; where two play on one device
+// both are in play, each with its own controls, grab area and partner.
 
+#include "actors/hero/hero_controls.h"
 #include "actors/level/brumstat.h"
 #include "engine/core/engine.h"
 
@@ -18,6 +20,8 @@ class SpriteRenderer;
 }  // namespace engine
 
 namespace game {
+
+class grab;
 
 class SinglePlayer : public engine::Component {
 public:
@@ -34,6 +38,14 @@ public:
     engine::Handle<engine::GameObject> foot;           // centre of the ground check
     brumstat healthstat;
     uint32_t ground = 0;                               // layers the ground check tests
+    HeroControls controls;                             // the single-player level's unless set
+    // Which hero this is. In the single-player level the hero choice says so (the one in play is
+    // the one picked); where both play at once each hero knows its own.
+    enum class Which { Picked, Title, Second };
+    Which which = Which::Picked;
+    // The other hero, where two play at once: a dead hero then leaves play ("Untagged") and the
+    // game is over only once both are dead.
+    engine::Handle<SinglePlayer> partner;
 
     // --- own state (public for the fight code and for tests to read) ---
     float runSpeed = 10.0f;
@@ -57,6 +69,7 @@ public:
     engine::Handle<engine::Rigidbody> body;
     engine::Handle<engine::Animator> anim;
     engine::Handle<engine::SpriteRenderer> sprite;
+    engine::Handle<grab> ownGrab;  // looked up at set-up
 
     // --- state read by others ---
     bool brumkelisdead = false;
@@ -88,8 +101,15 @@ public:
     static constexpr engine::Color kTintHurt{1, 0.5f, 0.5f, 1};
     static constexpr engine::Color kTintDark{0.1f, 0.1f, 0.1f, 1};
 
-    // The hero in play: the first active one, cached until it is destroyed.
+    // The hero in play: the first active one, cached until it is destroyed. Where two heroes
+    // play at once each reaches its own things through its fields instead.
     static SinglePlayer* Instance() { return instance_.get(); }
+    static constexpr const char* kOutOfPlayTag = "Untagged";
+
+    // The title hero (one stone a shot, no scissor lock) rather than the second.
+    bool isTitleHero() const;
+    // The grab area among its children; the one in play for a hero without one.
+    grab* grabArea() const;
     // Touched by a Yellow Muzzi's spin; cleared when a hero sets up.
     static inline bool MuzziFingerBool = false;
 
@@ -149,6 +169,8 @@ private:
     // Sets the body's horizontal velocity; the vertical one is kept.
     void setVelocityX(float vx);
     void play(const std::string& clip, float volume) const;
+    // Dead long enough: the game-over panel, once no partner plays on.
+    void showGameOver();
     void tint(engine::Color color);
     void showButtons(bool shoot, bool jump, bool grab);
     // A stone from the pool at the stone point, flying along `direction`; none when the pool

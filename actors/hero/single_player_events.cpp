@@ -2,7 +2,6 @@
 // dive, the cooldown starts, the shot with its stones, the drink's moments and the sounds.
 // Arguments a handler does not list do nothing.
 #include "actors/enemies/bullet.h"
-#include "actors/hero/select_character.h"
 #include "actors/hero/single_player.h"
 #include "actors/level/object_pooler.h"
 #include "engine/animation/animator.h"
@@ -68,7 +67,7 @@ void SinglePlayer::fireStone(engine::Vec2 direction) {
 
 engine::Routine SinglePlayer::ShootRoutine() {
     const engine::Vec2 direction{brumfacingLeft ? -1.0f : 1.0f, 0.0f};
-    if (selectCharacter::brumkelselected) {
+    if (isTitleHero()) {
         play(brumbulletsf, 1.0f);
         fireStone(direction);
         co_return;

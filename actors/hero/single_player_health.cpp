@@ -42,12 +42,19 @@ void SinglePlayer::deathStep() {
     tint(kTintHurt);
     healthstat.setCurrentVal(0.0f);
     brumkelisdead = true;
+    // Beside a partner a dead hero is out of play: enemies look for the heroes by their tags.
+    if (partner) gameObject().setTag(kOutOfPlayTag);
     fire("PlayerDead");
     deathTimer += engine::Time::deltaTime();
     if (deathTimer > kGameOverDelay) {
-        if (gameoverPanel) gameoverPanel->setActive(true);
+        showGameOver();
         deathTimer = 0.0f;
     }
+}
+
+void SinglePlayer::showGameOver() {
+    if (partner && !partner->brumkelisdead) return;  // the other hero plays on
+    if (gameoverPanel) gameoverPanel->setActive(true);
 }
 
 }  // namespace game

@@ -38,7 +38,7 @@ void SinglePlayer::coolDowns() {
 }
 
 void SinglePlayer::grabStep() {
-    if (const grab* area = grab::Instance(); area && area->boxdisabled) {
+    if (const grab* area = grabArea(); area && area->boxdisabled) {
         showButtons(true, true, true);
         grabbedsbCol = false;
     }

@@ -1,5 +1,7 @@
 #include "engine/input/input.h"
 
+#include "engine/input/gamepads.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -19,14 +21,20 @@ InputState& state() {
     return s;
 }
 
-// The keyboard's share of the movement axes: arrows, and A/D (W/S), whoever pressed them.
+// The keyboard's share of the movement axes: arrows, and A/D (W/S), whoever pressed them; each
+// player's axis from its half of the keyboard.
 void updateKeyAxes() {
     InputState& s = state();
     auto held = [&](const char* a, const char* b) { return s.held.count(a) > 0 || s.held.count(b) > 0; };
+    auto between = [&](const char* minus, const char* plus) {
+        return (s.held.count(plus) ? 1.0f : 0.0f) - (s.held.count(minus) ? 1.0f : 0.0f);
+    };
     float h = (held("Right", "D") ? 1.0f : 0.0f) - (held("Left", "A") ? 1.0f : 0.0f);
     float v = (held("Up", "W") ? 1.0f : 0.0f) - (held("Down", "S") ? 1.0f : 0.0f);
     s.axes["Horizontal"]["keys"] = h;
     s.axes["Vertical"]["keys"] = v;
+    s.axes[Input::playerHorizontal(1)]["keys"] = between("A", "D");
+    s.axes[Input::playerHorizontal(2)]["keys"] = between("Left", "Right");
 }
 
 }  // namespace
@@ -75,6 +83,11 @@ void Input::beginFrame() {
     for (auto& key : tapped) releaseKey(key);
 }
 
-void Input::reset() { state() = InputState{}; }
+std::string Input::playerHorizontal(int player) { return "Horizontal" + std::to_string(player); }
+
+void Input::reset() {
+    state() = InputState{};
+    Gamepads::reset();
+}
 
 }  // namespace engine

@@ -17,6 +17,11 @@ public:
     static bool keyUp(const std::string& key);    // went up this frame
     static float axis(const std::string& name);   // -1..1, 0 when nothing feeds it
 
+    // Players sharing one device each have a horizontal axis of their own: "Horizontal1" and
+    // "Horizontal2".
+    static constexpr int kPlayers = 2;
+    static std::string playerHorizontal(int player);
+
     // --- what the sources write ---
     static void pressKey(const std::string& key);    // down now, held until released
     static void releaseKey(const std::string& key);
@@ -32,8 +37,10 @@ public:
 
     // Key names: "A".."Z", "0".."9", "Space", "Left", "Right", "Up", "Down", "Escape" (also the
     // back key), "Return", "Backspace", "Tab", "F1".."F12".
-    // Held keys feed two axes (source "keys"): "Horizontal" from Left/Right and A/D, "Vertical"
-    // from Down/Up and S/W. Gamepads write source "gamepad", the on-screen joystick "joystick".
+    // Held keys feed the axes (source "keys"): "Horizontal" from Left/Right and A/D, "Vertical"
+    // from Down/Up and S/W; the keyboard's halves feed the players' axes, player one's from A/D,
+    // player two's from Left/Right. Gamepads write source "gamepad" (gamepads.h), the on-screen
+    // joystick "joystick".
 };
 
 }  // namespace engine

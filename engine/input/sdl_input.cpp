@@ -1,17 +1,14 @@
 #include "engine/input/sdl_input.h"
 
-#include "engine/core/math.h"
 #include "engine/input/input.h"
 
 #include <SDL.h>
 
-#include <cmath>
 #include <map>
+#include <optional>
 
 namespace engine {
 namespace {
-
-constexpr float kStickDeadZone = 0.25f;
 
 std::map<SDL_JoystickID, SDL_GameController*>& controllers() {
     static std::map<SDL_JoystickID, SDL_GameController*> open;
@@ -29,34 +26,42 @@ void openController(int deviceIndex) {
         return;
     }
     open[id] = controller;
+    Gamepads::connect(id);
 }
 
-// Every controller's contribution; the strongest one counts.
-void updateAxes() {
-    float h = 0, v = 0;
-    for (auto& [id, c] : controllers()) {
-        auto button = [&](SDL_GameControllerButton b) { return SDL_GameControllerGetButton(c, b) != 0; };
-        float ch = gamepadAxis(SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_LEFTX),
-                               button(SDL_CONTROLLER_BUTTON_DPAD_LEFT), button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT));
-        // Stick y grows downward; the axis grows upward.
-        int16_t rawY = SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_LEFTY);
-        float cv = gamepadAxis(static_cast<int16_t>(rawY == -32768 ? 32767 : -rawY),
-                               button(SDL_CONTROLLER_BUTTON_DPAD_DOWN), button(SDL_CONTROLLER_BUTTON_DPAD_UP));
-        if (std::fabs(ch) > std::fabs(h)) h = ch;
-        if (std::fabs(cv) > std::fabs(v)) v = cv;
+void closeController(SDL_JoystickID id) {
+    auto& open = controllers();
+    if (auto it = open.find(id); it != open.end()) {
+        SDL_GameControllerClose(it->second);
+        open.erase(it);
     }
-    Input::setAxis("Horizontal", "gamepad", h);
-    Input::setAxis("Vertical", "gamepad", v);
+    Gamepads::disconnect(id);
 }
 
-// Face buttons stand for the keys most games here read.
-const char* buttonKey(Uint8 button) {
+std::optional<Gamepads::Button> buttonOf(Uint8 button) {
+    using B = Gamepads::Button;
     switch (button) {
-        case SDL_CONTROLLER_BUTTON_A: return "Space";
-        case SDL_CONTROLLER_BUTTON_B: return "Escape";
-        case SDL_CONTROLLER_BUTTON_START: return "Return";
-        default: return nullptr;
+        case SDL_CONTROLLER_BUTTON_A: return B::A;
+        case SDL_CONTROLLER_BUTTON_B: return B::B;
+        case SDL_CONTROLLER_BUTTON_X: return B::X;
+        case SDL_CONTROLLER_BUTTON_Y: return B::Y;
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return B::LeftShoulder;
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return B::RightShoulder;
+        case SDL_CONTROLLER_BUTTON_BACK: return B::Back;
+        case SDL_CONTROLLER_BUTTON_START: return B::Start;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return B::DpadLeft;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return B::DpadRight;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: return B::DpadUp;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return B::DpadDown;
+        default: return std::nullopt;
     }
+}
+
+void readStick(SDL_JoystickID id) {
+    auto it = controllers().find(id);
+    if (it == controllers().end()) return;
+    Gamepads::setStick(id, SDL_GameControllerGetAxis(it->second, SDL_CONTROLLER_AXIS_LEFTX),
+                       SDL_GameControllerGetAxis(it->second, SDL_CONTROLLER_AXIS_LEFTY));
 }
 
 }  // namespace
@@ -87,22 +92,16 @@ std::string keyNameFor(SDL_Keycode key) {
     }
 }
 
-float gamepadAxis(int16_t stick, bool dpadNegative, bool dpadPositive) {
-    if (dpadNegative != dpadPositive) return dpadPositive ? 1.0f : -1.0f;
-    float v = static_cast<float>(stick) / 32767.0f;
-    v = math::clamp(v, -1.0f, 1.0f);
-    if (std::fabs(v) < kStickDeadZone) return 0.0f;
-    // Rescaled so that the value starts from 0 at the edge of the dead zone.
-    return math::sign(v) * (std::fabs(v) - kStickDeadZone) / (1.0f - kStickDeadZone);
-}
-
 void SdlInput::start() {
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) return;  // the keyboard still works
     for (int i = 0; i < SDL_NumJoysticks(); ++i) openController(i);
 }
 
 void SdlInput::stop() {
-    for (auto& [id, c] : controllers()) SDL_GameControllerClose(c);
+    for (auto& [id, c] : controllers()) {
+        SDL_GameControllerClose(c);
+        Gamepads::disconnect(id);
+    }
     controllers().clear();
     if (SDL_WasInit(SDL_INIT_GAMECONTROLLER)) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
@@ -123,30 +122,17 @@ bool SdlInput::handle(const SDL_Event& event) {
         }
         case SDL_CONTROLLERDEVICEADDED:
             openController(event.cdevice.which);
-            updateAxes();
             return true;
-        case SDL_CONTROLLERDEVICEREMOVED: {
-            auto& open = controllers();
-            if (auto it = open.find(event.cdevice.which); it != open.end()) {
-                SDL_GameControllerClose(it->second);
-                open.erase(it);
-            }
-            updateAxes();
+        case SDL_CONTROLLERDEVICEREMOVED:
+            closeController(event.cdevice.which);
             return true;
-        }
         case SDL_CONTROLLERAXISMOTION:
-            updateAxes();
+            readStick(event.caxis.which);
             return true;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP:
-            if (const char* key = buttonKey(event.cbutton.button)) {
-                if (event.type == SDL_CONTROLLERBUTTONDOWN) {
-                    Input::pressKey(key);
-                } else {
-                    Input::releaseKey(key);
-                }
-            }
-            updateAxes();
+            if (auto button = buttonOf(event.cbutton.button))
+                Gamepads::setButton(event.cbutton.which, *button, event.type == SDL_CONTROLLERBUTTONDOWN);
             return true;
         default:
             return false;

@@ -44,7 +44,7 @@ constexpr Point kBatPoints[] = {{"batpos1", {-15, 1.6f, 0}}, {"batpos2", {-3, 2.
 
 // What every director is wired to.
 struct DirectorObjects {
-    Handle<GameObject> spawn[6];  // in the order of kSpawnPoints
+    SpawnPoints spawn;
     Handle<GameObject> bats[3];
     Handle<GameObject> clapping, finalmusic, allskyrocket;
 };
@@ -72,10 +72,7 @@ void defineLooks() {
 
 DirectorObjects buildShared(engine::Scene& scene, GamePlayParts& parts) {
     DirectorObjects o;
-    for (int i = 0; i < 6; ++i) {
-        o.spawn[i] = &scene.create(kSpawnPoints[i].name);
-        o.spawn[i]->transform().setPosition(kSpawnPoints[i].at);
-    }
+    o.spawn = buildSpawnPoints(scene);
     for (int i = 0; i < 3; ++i) {
         o.bats[i] = &scene.create(kBatPoints[i].name);
         o.bats[i]->transform().setPosition(kBatPoints[i].at);
@@ -95,24 +92,37 @@ DirectorObjects buildShared(engine::Scene& scene, GamePlayParts& parts) {
 }
 
 void wire(game::waves::WaveDirector& d, const DirectorObjects& o, const GamePlayParts& parts) {
-    d.spawnPosRightOne = o.spawn[0];
-    d.SpawnPosRightTwo = o.spawn[1];
-    d.spawnPosLeftOne = o.spawn[2];
-    d.SpawnPosLeftTwo = o.spawn[3];
-    d.bottlespawnPosOne = o.spawn[4];
-    d.bottlespawnPosTwo = o.spawn[5];
+    wireDirector(d, o.spawn, parts);
     d.clapping = o.clapping;
     d.finalmusic = o.finalmusic;
     d.allskyrocket = o.allskyrocket;
+    d.currentlevelwavestxt = parts.waveCount;
+}
+
+}  // namespace
+
+SpawnPoints buildSpawnPoints(engine::Scene& scene) {
+    SpawnPoints points;
+    for (int i = 0; i < 6; ++i) {
+        points.at[i] = &scene.create(kSpawnPoints[i].name);
+        points.at[i]->transform().setPosition(kSpawnPoints[i].at);
+    }
+    return points;
+}
+
+void wireDirector(game::waves::WaveDirector& d, const SpawnPoints& points, const GamePlayParts& parts) {
+    d.spawnPosRightOne = points.at[0];
+    d.SpawnPosRightTwo = points.at[1];
+    d.spawnPosLeftOne = points.at[2];
+    d.SpawnPosLeftTwo = points.at[3];
+    d.bottlespawnPosOne = points.at[4];
+    d.bottlespawnPosTwo = points.at[5];
     d.themeSt = parts.themeSoundTrack;
     d.bossSt = parts.bossSoundTrack;
     d.admobObj = parts.admobObj;
     d.YouWin = parts.youWin;
     d.WaveText = parts.waveText;
-    d.currentlevelwavestxt = parts.waveCount;
 }
-
-}  // namespace
 
 void buildDirectors(engine::Scene& scene, GamePlayParts& parts) {
     const DirectorObjects objects = buildShared(scene, parts);

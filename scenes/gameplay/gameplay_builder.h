@@ -3,15 +3,28 @@
 // in GamePlayParts what later parts wire to; a later part receives those objects and never
 // makes them again.
 
+#include "actors/level/object_pooler.h"
 #include "engine/core/engine.h"
 #include "scenes/gameplay/level_layout.h"
+
+#include <vector>
 
 namespace engine {
 class Text;
 }
 
+namespace game {
+class GameplayLang;
+class box;
+class pausebtn;
+}  // namespace game
+
 namespace game::levels {
 struct Level;
+}
+
+namespace game::waves {
+class WaveDirector;
 }
 
 namespace scenes::gameplay {
@@ -67,9 +80,34 @@ void buildBackdrops(engine::Scene& scene, GamePlayParts& parts);     // every wo
 void buildVulture(engine::Scene& scene, GamePlayParts& parts);       // the vulture patrolling the sky
 void buildWaveDisplay(engine::Scene& scene, GamePlayParts& parts);   // the wave number and the level's wave total
 void buildHeroes(engine::Scene& scene, GamePlayParts& parts);        // heroes, cameras, buttons, hero choice
+// In place of buildHeroes where two players share the device: both heroes in play.
+void buildTwoHeroes(engine::Scene& scene, GamePlayParts& parts);
 void buildPoolAndScore(engine::Scene& scene, GamePlayParts& parts);  // pool, score keeper, progress upload
+void buildPoolAndScore(engine::Scene& scene, GamePlayParts& parts, std::vector<game::ObjectPoolItem> poolItems);
 void buildLevelControl(engine::Scene& scene, GamePlayParts& parts);  // box, pause, panels, level manager, ads
 void buildDirectors(engine::Scene& scene, GamePlayParts& parts);     // the wave directors
+// The pieces of the level control that the two-player level uses too, in the order the level
+// control builds them (the single-player level's mission panel comes after the box and texts,
+// its win panel after the game over).
+struct LevelKeeping {
+    game::box& treasure;
+    game::GameplayLang& lang;
+    game::pausebtn* control;  // made by buildPauseAndGameOver
+};
+void buildMusic(engine::Scene& scene, GamePlayParts& parts);                  // theme and boss music
+LevelKeeping buildBoxAndTexts(engine::Scene& scene, GamePlayParts& parts);   // the box, the level's texts
+void buildPauseAndGameOver(engine::Scene& scene, GamePlayParts& parts,       // broken box, pause, game over
+                           LevelKeeping& keeping);
+void buildAds(engine::Scene& scene, GamePlayParts& parts);                    // the ad offer, free coins
+
+// The spawn points (R1, R2, L1, L2, B1, B2), where an enemy stands on the ground, and the wiring
+// every director shares: the spawn points, the wave text, the music, the ad offer, the win panel.
+struct SpawnPoints {
+    engine::GameObject* at[6] = {};  // R1, R2, L1, L2, B1, B2
+};
+SpawnPoints buildSpawnPoints(engine::Scene& scene);
+void wireDirector(game::waves::WaveDirector& director, const SpawnPoints& points, const GamePlayParts& parts);
+
 // After the level, its backdrops and its sky in a network match, in place of the rest.
 void buildNetworkMatch(engine::Scene& scene, GamePlayParts& parts,
                        const game::levels::Level& level);  // session, host, lobby, match screens

@@ -195,15 +195,9 @@ void buildWorlds(Scene& scene, GamePlayParts& parts, game::levelManager& manager
     director("WMSpringOneFloorObj", parts.WMSpringOneFloorObj, manager.WMSpringOneFloorObj);
     director("WMGraveOnefloorObj", parts.WMGraveOnefloorObj, manager.WMGraveOnefloorObj);
     director("WMWinterOnefloorObj", parts.WMWinterOnefloorObj, manager.WMWinterOnefloorObj);
-
-    GameObject& theme = scene.create("ThemeSoundTrack");
-    theme.addComponent<engine::Music>();
-    GameObject& boss = scene.create("BossSoundTrack");
-    boss.addComponent<engine::Music>();
-    boss.setActive(false);
-    manager.ThemeSoundTrack = parts.themeSoundTrack = &theme;
-    manager.BossSoundTrack = parts.bossSoundTrack = &boss;
 }
+
+}  // namespace
 
 // --- advertising and coins ---
 
@@ -229,27 +223,45 @@ void buildAds(Scene& scene, GamePlayParts& parts) {
     coins.coinsf = &effect.gameObject();
 }
 
-}  // namespace
+void buildMusic(Scene& scene, GamePlayParts& parts) {
+    GameObject& theme = scene.create("ThemeSoundTrack");
+    theme.addComponent<engine::Music>();
+    GameObject& boss = scene.create("BossSoundTrack");
+    boss.addComponent<engine::Music>();
+    boss.setActive(false);
+    parts.themeSoundTrack = &theme;
+    parts.bossSoundTrack = &boss;
+}
+
+LevelKeeping buildBoxAndTexts(Scene& scene, GamePlayParts& parts) {
+    defineLooks();
+    game::box& treasure = buildBox(scene, parts);
+    // Sets the texts made below and by earlier parts as the level's creation ends.
+    auto& lang = scene.create("GameplayLang").addComponent<game::GameplayLang>();
+    lang.choosecharTxt = parts.choiceTitle;
+    lang.emtiaztxt = parts.pointsLabel;
+    return {treasure, lang, nullptr};
+}
+
+void buildPauseAndGameOver(Scene& scene, GamePlayParts& parts, LevelKeeping& keeping) {
+    buildBoxAlert(parts, keeping.treasure, keeping.lang);
+    keeping.control = &buildPause(scene, parts, keeping.lang);
+    buildGameOver(parts, *keeping.control, keeping.lang);
+}
 
 void buildLevelControl(Scene& scene, GamePlayParts& parts) {
-    defineLooks();
     auto& manager = scene.create("levelManager").addComponent<game::levelManager>();
     manager.timeCounter = &label(*parts.hud, "timeCounter", "", {0, -150}, {200, 40});
     manager.timeCounter->setAnchor({0.5f, 1});
 
     buildWorlds(scene, parts, manager);
-    game::box& treasure = buildBox(scene, parts);
-
-    // Sets the texts made below and by earlier parts as the level's creation ends.
-    auto& lang = scene.create("GameplayLang").addComponent<game::GameplayLang>();
-    lang.choosecharTxt = parts.choiceTitle;
-    lang.emtiaztxt = parts.pointsLabel;
-
-    buildMission(parts, manager, lang);
-    buildBoxAlert(parts, treasure, lang);
-    game::pausebtn& control = buildPause(scene, parts, lang);
-    buildGameOver(parts, control, lang);
-    buildWin(parts, control, manager, lang);
+    buildMusic(scene, parts);
+    manager.ThemeSoundTrack = parts.themeSoundTrack;
+    manager.BossSoundTrack = parts.bossSoundTrack;
+    LevelKeeping keeping = buildBoxAndTexts(scene, parts);
+    buildMission(parts, manager, keeping.lang);
+    buildPauseAndGameOver(scene, parts, keeping);
+    buildWin(parts, *keeping.control, manager, keeping.lang);
     buildAds(scene, parts);
 }
 

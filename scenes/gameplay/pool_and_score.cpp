@@ -8,14 +8,17 @@
 #include "scenes/gameplay/pool_items.h"
 #include "scenes/kit/scene_kit.h"
 
+#include <utility>
+#include <vector>
+
 namespace scenes::gameplay {
 
 namespace {
 
-void buildPool(engine::Scene& scene, GamePlayParts& parts) {
+void buildPool(engine::Scene& scene, GamePlayParts& parts, std::vector<game::ObjectPoolItem> items) {
     engine::GameObject& object = scene.create("ObjectPooler");
     auto& pool = object.addComponent<game::ObjectPooler>();
-    pool.itemsToPool = levelPoolItems();
+    pool.itemsToPool = std::move(items);
     parts.pool = &object;
 }
 
@@ -39,7 +42,11 @@ void buildScoreKeeper(engine::Scene& scene, GamePlayParts& parts) {
 }  // namespace
 
 void buildPoolAndScore(engine::Scene& scene, GamePlayParts& parts) {
-    buildPool(scene, parts);
+    buildPoolAndScore(scene, parts, levelPoolItems());
+}
+
+void buildPoolAndScore(engine::Scene& scene, GamePlayParts& parts, std::vector<game::ObjectPoolItem> poolItems) {
+    buildPool(scene, parts, std::move(poolItems));
     buildScoreKeeper(scene, parts);
     scene.create("SaveLoadgame").addComponent<game::SaveLoadgame>();
 }

@@ -1,6 +1,9 @@
 #include "scenes/gameplay/pool_items.h"
 
 #include "engine/core/engine.h"
+#include "scenes/prefabs/thin.h"
+
+#include <string_view>
 
 namespace scenes::gameplay {
 namespace {
@@ -19,12 +22,25 @@ constexpr PoolEntry kPoolEntries[] = {
     {"BDeathFx", 2},    {"RockHitFx", 6},    {"BatCloudFx", 1},    {"EDeathFx", 4},
 };
 
+constexpr int kPooledBosses = 2;  // boss A's copy may still lie dead when the next boss wave comes
+
+void addItem(std::vector<game::ObjectPoolItem>& items, std::string_view templateName, int amount) {
+    if (engine::Templates::has(templateName)) items.push_back({amount, engine::Prefab{std::string(templateName)}, true});
+}
+
 }  // namespace
 
 std::vector<game::ObjectPoolItem> levelPoolItems() {
     std::vector<game::ObjectPoolItem> items;
+    for (const PoolEntry& entry : kPoolEntries) addItem(items, entry.tag, entry.amount);
+    return items;
+}
+
+std::vector<game::ObjectPoolItem> twoPlayerPoolItems() {
+    std::vector<game::ObjectPoolItem> items;
     for (const PoolEntry& entry : kPoolEntries)
-        if (engine::Templates::has(entry.tag)) items.push_back({entry.amount, engine::Prefab{entry.tag}, true});
+        addItem(items, std::string_view(entry.tag) == "Thin" ? prefabs::kMultiOffThin : entry.tag, entry.amount);
+    addItem(items, "BossA", kPooledBosses);
     return items;
 }
 

@@ -12,5 +12,8 @@ namespace scenes::gameplay {
 // exist yet is left out). Every item may grow, since callers count on an object for each fetch
 // (a fifty-wave level asks for up to nine in one frame).
 std::vector<game::ObjectPoolItem> levelPoolItems();
+// The same list for the two-player level: its Thins ("Thin") from the two-player Thin's template,
+// and boss A, which its director takes from the pool.
+std::vector<game::ObjectPoolItem> twoPlayerPoolItems();
 
 }  // namespace scenes::gameplay

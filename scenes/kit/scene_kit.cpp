@@ -39,8 +39,8 @@ engine::Text& button(GameObject& parent, engine::Component& target, const std::s
 }
 
 engine::Button& touchButton(GameObject& set, engine::Component& target, const char* handler, const char* caption,
-                            Vec2 at, engine::Color color) {
-    auto& button = element<engine::Button>(set, handler, {1, 0}, at, {116, 116});
+                            Vec2 at, engine::Color color, Vec2 anchor) {
+    auto& button = element<engine::Button>(set, handler, anchor, at, {116, 116});
     button.bind(target, handler);
     button.setFireOnPress(true);
     button.setColor(color);

@@ -54,9 +54,10 @@ engine::Text& button(engine::GameObject& parent, engine::Component& target, cons
                      std::string labelName, std::string text, engine::Vec2 position,
                      engine::Vec2 size = kButtonSize);
 // A round-ish touch button of the level's controls: named after `handler`, bound to it on
-// `target`, anchored to the bottom right corner, firing on the touch.
+// `target`, placed from `anchor` (the bottom right corner unless told), firing on the touch.
 engine::Button& touchButton(engine::GameObject& set, engine::Component& target, const char* handler,
-                            const char* caption, engine::Vec2 at, engine::Color color);
+                            const char* caption, engine::Vec2 at, engine::Color color,
+                            engine::Vec2 anchor = {1, 0});
 // A centred panel, shown or hidden.
 engine::GameObject& dialog(engine::GameObject& parent, std::string name, engine::Vec2 size, bool shown);
 

@@ -1,5 +1,6 @@
 #include "scenes/prefabs/thin.h"
 
+#include "actors/enemies/multi_off_thin.h"
 #include "actors/enemies/thin_enemy.h"
 #include "engine/animation/animator.h"
 #include "engine/core/engine.h"
@@ -48,13 +49,15 @@ void defineThinLooks() {
                                           Shape::ellipse({0, -0.6f}, {0.9f, 0.8f}, {0.7f, 0.4f, 0.8f, 0.7f})});
 }
 
+// The same figure for the single-player Thin and the two-player one; only the behaviour differs.
+template <class Behaviour>
 void buildThin(engine::GameObject& root, const std::shared_ptr<const engine::AnimatorController>& controller,
                const std::shared_ptr<const engine::AnimatorController>& smokePuff) {
     root.transform().setPosition(kUnplacedAt);
-    addEnemyBody(root, game::ThinEnemy::kValues);
+    addEnemyBody(root, Behaviour::kValues);
     root.addComponent<engine::SpriteRenderer>().setLook("Thin");
     root.addComponent<engine::Animator>().setController(controller);
-    auto& thin = root.addComponent<game::ThinEnemy>();
+    auto& thin = root.addComponent<Behaviour>();
     thin.playerbulletSF = "thinHurtHit";
     thin.thinsword = "thinSwordSwing";
     thin.drawthinSword = "thinSwordDraw";
@@ -70,8 +73,8 @@ void buildThin(engine::GameObject& root, const std::shared_ptr<const engine::Ani
     engine::GameObject& stop = root.scene().create(kThinBoxStop, &root);
     stop.setLayer(game::layers::kBoxStop);
     auto& bumper = stop.addComponent<engine::BoxCollider>();
-    bumper.setOffset(game::ThinEnemy::kValues.hitBoxOffset);
-    bumper.setSize(game::ThinEnemy::kValues.hitBoxSize);
+    bumper.setOffset(Behaviour::kValues.hitBoxOffset);
+    bumper.setSize(Behaviour::kValues.hitBoxSize);
 }
 
 }  // namespace
@@ -80,8 +83,12 @@ void registerThin() {
     defineThinLooks();
     auto thin = thinController();
     auto smoke = puffController(0.5f);
-    engine::Templates::define("Thin", "Thin",
-                              [thin, smoke](engine::GameObject& root) { buildThin(root, thin, smoke); });
+    engine::Templates::define("Thin", "Thin", [thin, smoke](engine::GameObject& root) {
+        buildThin<game::ThinEnemy>(root, thin, smoke);
+    });
+    engine::Templates::define(kMultiOffThin, "Thin", [thin, smoke](engine::GameObject& root) {
+        buildThin<game::MultiOffThin>(root, thin, smoke);
+    });
     defineDeathEffect("EFthindeath", "ThinDeathFx", 0.8f);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The Thin enemy's template ("Thin": body, hit box, sword area, spawn smoke, looks, clips and
-// sounds) and its pooled death effect ("EFthindeath").
+// sounds), the two-player level's Thin (kMultiOffThin, tagged "Thin" too) and their pooled death
+// effect ("EFthindeath").
 
 #include "engine/animation/animator_controller.h"
 #include "engine/core/math.h"
@@ -9,6 +10,7 @@
 
 namespace scenes::prefabs {
 
+inline constexpr const char* kMultiOffThin = "MultiOffThin";
 inline constexpr const char* kThinSword = "ThinSword";
 inline constexpr const char* kThinSmoke = "SpawnSmoke";
 inline constexpr const char* kThinBoxStop = "BoxStop";

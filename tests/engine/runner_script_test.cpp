@@ -40,6 +40,13 @@ TEST_F(RunnerScript, BadLinesStopTheRunBeforeAnyFrameAndNameTheLine) {
         {"3 deactivate", 1, "deactivate: expected OBJECT-NAME"},
         {"3 deactivate-tag", 1, "deactivate-tag: expected TAG"},
         {"3 load Nowhere", 1, "load: no scene is named \"Nowhere\""},
+        {"3 pad", 1, "pad: expected ID"},
+        {"3 pad one connect", 1, "pad number, got \"one\""},
+        {"3 pad -2 connect", 1, "pad number"},
+        {"3 pad 1 wiggle", 1, "got \"wiggle\""},
+        {"3 pad 1 stick 2", 1, "from -1 to 1"},
+        {"3 pad 1 press Z", 1, "no pad button is named \"Z\""},
+        {"3 pad 1 connect now", 1, "unexpected \"now\""},
         {"3 quit now", 1, "quit: expected no arguments"},
         // Comments and blank lines still count when lines are numbered.
         {"# plan\n\n1 key A\n  # indented comment\n4 key A\n2 key A", 6, "frames must not go backwards"},

@@ -1,7 +1,7 @@
 #pragma once
 // The real "Menu" scene, run frame by frame on a settings store in memory. "Loading" is a
-// blank stand-in here (its own tests load the level) and "MultiOff" is not there, as in the
-// game today. Buttons are pressed by handler name, as the runner's script does.
+// blank stand-in here (its own tests load the level) and "MultiOff" is left out (its own tests
+// in tests/multioff load it), so a two-player level's load is refused here. Buttons are pressed by handler name, as the runner's script does.
 
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
