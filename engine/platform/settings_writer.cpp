@@ -1,5 +1,6 @@
 #include "engine/platform/settings_writer.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -47,6 +48,14 @@ void writeQueued() {
 void SettingsWriter::queue(SettingsSave save) {
     WriterState& w = writer();
     std::lock_guard lock(w.mutex);
+    // A save holds every change of its store not yet on disk, so it makes the saves of that store
+    // still waiting here needless: writing them first only grows a backlog that quitting may not
+    // outwait. The longest lock wait asked for stays.
+    std::erase_if(w.queued, [&](const SettingsSave& waiting) {
+        if (waiting.store != save.store || waiting.folder != save.folder) return false;
+        save.lockWait = std::max(save.lockWait, waiting.lockWait);
+        return true;
+    });
     w.queued.push_back(std::move(save));
     if (w.busy) return;
     w.busy = true;

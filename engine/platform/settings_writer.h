@@ -1,7 +1,8 @@
 #pragma once
 // The settings store's background writer: saves are written one after another, in the order
 // they were asked for, on a thread of their own, so the frame never waits for the disk. The
-// thread runs only while there are saves to write.
+// thread runs only while there are saves to write. A save of a store replaces that store's
+// saves still waiting, since it carries all their changes.
 
 #include "engine/platform/settings_save.h"
 

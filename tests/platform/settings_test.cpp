@@ -297,6 +297,33 @@ TEST_F(SettingsTest, SavesGoInTheBackgroundInOrderAndWaitForAnotherCopy) {
     EXPECT_EQ(Settings::getInt("round"), 21);
 }
 
+TEST_F(SettingsTest, SavesWaitingBehindAnotherCopyAreWrittenOnceAsTheNewest) {
+    // Saves asked for faster than the disk takes them: the newest carries every change, so the
+    // ones still waiting are dropped and the backlog never outgrows what quitting waits for.
+    constexpr uint64_t kStore = 9001;  // an opening of its own, so the store's reports stay apart
+    engine::SettingsWriter::takeReports();
+    {
+        engine::FileLock otherCopy(dir.file("settings.json.lock"), std::chrono::milliseconds(0));
+        ASSERT_TRUE(otherCopy.held());
+        for (int round = 1; round <= 20; ++round) {
+            engine::SettingsSave save;
+            save.folder = dir.path();
+            save.store = kStore;
+            save.upTo = static_cast<uint64_t>(round);
+            save.changes.keys["round"] = engine::SettingValue{round};
+            save.values["round"] = round;
+            engine::SettingsWriter::queue(std::move(save));
+        }
+    }
+    ASSERT_TRUE(engine::SettingsWriter::waitUntilIdle(Settings::kFlushWait));
+    const std::vector<engine::SettingsSaveReport> reports = engine::SettingsWriter::takeReports();
+    ASSERT_FALSE(reports.empty());
+    EXPECT_LE(reports.size(), 2u) << "at most the save under way when the rest came, then the newest";
+    EXPECT_EQ(reports.back().upTo, 20u);
+    EXPECT_TRUE(reports.back().written);
+    EXPECT_EQ(nlohmann::json::parse(testsupport::readFile(settingsFile()))["values"]["round"], 20);
+}
+
 TEST_F(SettingsTest, QuittingWaitsLongerForAnotherCopysSave) {
     // The other copy's save outlasts the usual wait and ends while this copy quits.
     Settings::setInt("round", 1);
