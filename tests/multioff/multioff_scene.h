@@ -3,9 +3,8 @@
 // pad events for each player, and what the trace and the settings store saw.
 
 #include "actors/hero/single_player.h"
-#include "app/game_setup.h"
-#include "engine/platform/ads.h"
 #include "engine/platform/settings.h"
+#include "tests/support/game_scene_test.h"
 #include "tests/support/headless.h"
 #include "tests/support/trigger_area.h"
 
@@ -17,19 +16,8 @@
 
 namespace multiofftest {
 
-class MultiOffScene : public ::testing::Test {
+class MultiOffScene : public support::GameSceneTest {
 protected:
-    void SetUp() override {
-        support::resetEngine();
-        engine::Settings::reset();
-        engine::Ads::reset();
-        app::registerGame();
-    }
-    void TearDown() override {
-        if (run) run->finish();
-        engine::Settings::reset();
-        support::resetEngine();
-    }
 
     // Starts "MultiOff" with `level` stored (none: the key is absent) and the pick made by its
     // button in frame 3 unless `pick` is false.
@@ -40,12 +28,10 @@ protected:
         ASSERT_TRUE(run->started());
         frames(10);  // picked, landed
     }
-    void frames(long n) { ASSERT_EQ(run->step(n), n) << run->error(); }
     // A script line for the next frame: "key F", "hold Left".
     void next(const std::string& command) {
         ASSERT_TRUE(run->queueScript(std::to_string(run->frame() + 1) + " " + command)) << run->error();
     }
-    engine::Scene& scene() const { return *engine::SceneManager::active(); }
     engine::GameObject& object(const std::string& name) const { return *scene().findIncludingInactive(name); }
     game::SinglePlayer& heroOne() const { return *object("Brumkel").getComponent<game::SinglePlayer>(); }
     game::SinglePlayer& heroTwo() const { return *object("ZaravUvaze").getComponent<game::SinglePlayer>(); }
@@ -62,8 +48,6 @@ protected:
             count += events[i].value("ev", "") == "activate" && events[i].value("name", "") == name;
         return count;
     }
-
-    std::unique_ptr<engine::HeadlessRun> run;
 
 private:
     size_t mark_ = 0;

@@ -5,9 +5,8 @@
 #include "actors/enemies/dog.h"
 #include "actors/enemies/muzzi_hell.h"
 #include "actors/hero/single_player.h"
-#include "app/game_setup.h"
-#include "engine/platform/ads.h"
 #include "engine/platform/settings.h"
+#include "tests/support/game_scene_test.h"
 #include "tests/support/headless.h"
 #include "tests/waves/director_arena.h"
 
@@ -23,19 +22,8 @@ using json = nlohmann::json;
 namespace wavetests {
 namespace {
 
-class FatDogWaves : public ::testing::Test {
+class FatDogWaves : public support::GameSceneTest {
 protected:
-    void SetUp() override {
-        support::resetEngine();
-        engine::Settings::reset();
-        engine::Ads::reset();
-        app::registerGame();
-    }
-    void TearDown() override {
-        if (run) run->finish();
-        engine::Settings::reset();
-        support::resetEngine();
-    }
     void start(const std::string& level, const char* director, const std::string& script = "") {
         engine::RunConfig config;
         config.settingStrings.push_back({"SelectedLevel", level});
@@ -43,8 +31,6 @@ protected:
                                      std::string("2 activate ") + director + "\n3 press SelectBrumkel\n" + script, config);
         ASSERT_TRUE(run->started());
     }
-    void frames(long n) { ASSERT_EQ(run->step(n), n) << run->error(); }
-    engine::Scene& scene() { return *engine::SceneManager::active(); }
     static std::string clearEvery(long first, long every, int times) {
         std::string lines;
         for (int i = 0; i < times; ++i)
@@ -52,8 +38,6 @@ protected:
                 lines += std::to_string(first + i * every) + " deactivate-tag " + tag + "\n";
         return lines;
     }
-
-    std::unique_ptr<engine::HeadlessRun> run;
 };
 
 struct Appearance {

@@ -4,10 +4,10 @@
 // settings store and the web-service double saw.
 #include "actors/hero/single_player.h"
 #include "actors/level/score_manager.h"
-#include "app/game_setup.h"
 #include "engine/platform/ads.h"
 #include "engine/platform/settings.h"
 #include "engine/platform/web.h"
+#include "tests/support/game_scene_test.h"
 #include "tests/support/headless.h"
 #include "tests/support/web_double.h"
 #include "tests/waves/director_arena.h"
@@ -22,19 +22,12 @@
 
 namespace wavetests {
 
-class GamePlayWaves : public ::testing::Test {
+class GamePlayWaves : public support::GameSceneTest {
 protected:
-    void SetUp() override {
-        support::resetEngine();
-        engine::Settings::reset();
-        engine::Ads::reset();  // no video left loaded or showing by an earlier run
-        app::registerGame();
-    }
     void TearDown() override {
         if (run) run->finish();
         engine::WebServices::set("", "", "");
-        engine::Settings::reset();
-        support::resetEngine();
+        GameSceneTest::TearDown();
     }
 
     // Starts "GamePlay" with `level` stored (none: the key is absent), the director object
@@ -57,7 +50,6 @@ protected:
                                                                : "WMSpringOneFloorObj";
         startWith(director, level, std::move(config), std::move(script));
     }
-    void frames(long n) { ASSERT_EQ(run->step(n), n) << run->error(); }
     // Script lines that beat every enemy and boss in that frame.
     static std::string clearAt(long frame) {
         std::string lines;
@@ -86,7 +78,6 @@ protected:
         for (auto& event : support::tracedEvents("http")) count += event.value("path", "") == path;
         return count;
     }
-    engine::Scene& scene() { return *engine::SceneManager::active(); }
     // The director in play.
     game::waves::WaveDirector* director() { return scene().findFirst<game::waves::WaveDirector>(); }
     game::waves::WaveFlags* flags() { return director(); }
@@ -131,7 +122,6 @@ protected:
     }
 
     testsupport::WebDouble service;
-    std::unique_ptr<engine::HeadlessRun> run;
 };
 
 }  // namespace wavetests
