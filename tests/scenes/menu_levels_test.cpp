@@ -185,15 +185,20 @@ const ModeCase kModes[] = {
     {"online", false, false, true, &LevelRow::online, "Loading"},
 };
 
+// Sets the menu's mode flags as the mode's button would.
+game::MenuManager& inMode(game::MenuManager& m, const ModeCase& mode) {
+    m.singleModeChosen = mode.single;
+    m.multiOffModeChosen = mode.multiOff;
+    m.multiOnlineModeChosen = mode.online;
+    return m;
+}
+
 TEST_F(MenuLevels, EveryLevelHandlerStoresItsLevelForTheChosenModeAndLoadsItsScene) {
     for (const ModeCase& mode : kModes) {
         for (const LevelRow& row : kLevelRows) {
             std::string what = std::string(mode.name) + " " + row.handler;
             open();
-            game::MenuManager& m = menu();
-            m.singleModeChosen = mode.single;
-            m.multiOffModeChosen = mode.multiOff;
-            m.multiOnlineModeChosen = mode.online;
+            game::MenuManager& m = inMode(menu(), mode);
             Trace::clearCollected();
             ASSERT_TRUE(m.invokeHandler(row.handler)) << what;
             EXPECT_EQ(support::settingWrites("SelectedLevel"), (std::vector<nlohmann::json>{"", row.*mode.id})) << what;
@@ -215,10 +220,7 @@ TEST_F(MenuLevels, WithoutAModeNoLevelHandlerStoresOrLoadsAnything) {
 TEST_F(MenuLevels, TheSpringTwoFloorTenWaveLevelIsStillBeingBuiltInEveryMode) {
     for (const ModeCase& mode : kModes) {
         open();
-        game::MenuManager& m = menu();
-        m.singleModeChosen = mode.single;
-        m.multiOffModeChosen = mode.multiOff;
-        m.multiOnlineModeChosen = mode.online;
+        game::MenuManager& m = inMode(menu(), mode);
         Trace::clearCollected();
         EXPECT_TRUE(m.invokeHandler("GotoSpringTwofloorsTenWavesScene"));
         EXPECT_TRUE(shown("weareworkingPanel")) << mode.name;
