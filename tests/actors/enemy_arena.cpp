@@ -24,7 +24,9 @@ namespace {
 
 constexpr float kThinStandHeight = 1.38f;  // origin above the feet of a standing Thin
 
-void buildArena(engine::Scene& scene) {
+}  // namespace
+
+void EnemyArena::build(engine::Scene& scene) const {
     engine::GameObject& ground = scene.create("Ground");
     ground.setLayer(engine::Layers::named("Ground"));
     auto& floor = ground.addComponent<engine::BoxCollider>();
@@ -32,15 +34,18 @@ void buildArena(engine::Scene& scene) {
     ground.transform().setPosition({0, kGroundTop - 1, 0});
 
     auto& pool = scene.create("ObjectPooler").addComponent<game::ObjectPooler>();
-    pool.itemsToPool = scenes::gameplay::levelPoolItems();  // the level's own pool list
+    pool.itemsToPool = poolItems();
     scene.create("ScoreManager").addComponent<game::ScoreManager>();
-
-    engine::GameObject& hero = scene.create("Hero");
-    hero.setTag("Player");
-    hero.transform().setPosition({10, kGroundTop + kThinStandHeight, 0});
+    addHeroes(scene);
 }
 
-}  // namespace
+std::vector<game::ObjectPoolItem> EnemyArena::poolItems() const { return scenes::gameplay::levelPoolItems(); }
+
+void EnemyArena::addHeroes(engine::Scene& scene) const {
+    engine::GameObject& standIn = scene.create("Hero");
+    standIn.setTag("Player");
+    standIn.transform().setPosition({10, kGroundTop + kThinStandHeight, 0});
+}
 
 void EnemyArena::SetUp() {
     support::resetEngine();
@@ -49,10 +54,10 @@ void EnemyArena::SetUp() {
     game::selectCharacter::brumkelselected = false;
     scenes::prefabs::registerEnemies();
     scenes::prefabs::registerProjectiles();
-    engine::SceneManager::registerScene("EnemyArena", buildArena);
+    engine::SceneManager::registerScene("EnemyArena", [this](engine::Scene& scene) { build(scene); });
     engine::RunConfig config;
     config.frameTime = kFrame;
-    config.seed = 7;
+    config.seed = seed();
     run_ = support::startHeadless("EnemyArena", {}, config);
     ASSERT_TRUE(run_->started());
     hero = scene().find("Hero");

@@ -4,6 +4,7 @@
 // for one), run headless at one physics step per frame.
 
 #include "actors/enemies/thin_enemy.h"
+#include "actors/level/object_pooler.h"
 #include "engine/core/engine.h"
 #include "engine/runner/runner.h"
 
@@ -11,6 +12,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace game {
 class SinglePlayer;
@@ -65,7 +67,15 @@ protected:
 
     engine::GameObject* hero = nullptr;
 
+protected:
+    // What the arena is made of; an arena for another mode's enemies changes these.
+    virtual std::vector<game::ObjectPoolItem> poolItems() const;  // the level's own pool list
+    virtual void addHeroes(engine::Scene& scene) const;            // "Hero", tagged "Player"
+    virtual unsigned seed() const { return 7; }
+
 private:
+    void build(engine::Scene& scene) const;
+
     std::unique_ptr<engine::HeadlessRun> run_;
     size_t traceMark_ = 0;
 };

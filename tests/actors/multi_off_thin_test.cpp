@@ -5,18 +5,18 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/sprite_renderer.h"
-#include "tests/multioff/thin_arena.h"
+#include "tests/actors/two_hero_arena.h"
 
 #include <cmath>
 #include <optional>
 #include <string>
 
 using game::MultiOffThin;
-using multiofftest::kFrame;
+using enemytest::kFrame;
 
 namespace {
 
-class MultiOffThinTest : public multiofftest::ThinArena {
+class MultiOffThinTest : public enemytest::TwoHeroArena {
 protected:
     static float x(const MultiOffThin& thin) { return thin.transform().position().x; }
     static float run(const MultiOffThin& thin) { return thin.anim->getFloat("ThinRun"); }
